@@ -1,5 +1,7 @@
 // Glue of the reports: each menu item fills its report from what the window holds at that moment
 // and opens its preview; the paged reports build the next page when the preview is closed.
+#include "mainwindow/window_reports.h"
+
 #include "common/cp1251_codec.h"
 #include "common/errors.h"
 #include "mainwindow/channel_pages_view.h"
@@ -7,6 +9,7 @@
 #include "mainwindow/chart/chart_series.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/instrument_service.h"
+#include "mainwindow/readings_table/readings_table.h"
 #include "mainwindow/reports/calibration_sheet_painter.h"
 #include "mainwindow/reports/journal_painters.h"
 #include "mainwindow/reports/report_chart.h"
@@ -18,6 +21,9 @@
 #include "service/reports/table_report.h"
 #include "store/atomic_save.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
 #include <QPrinter>
 #include <QTabWidget>
 #include <qcustomplot.h>
@@ -46,68 +52,81 @@ const QString JournalName;
 
 }
 
-void TForm1::CreateReportForms() { ReportForms(); }
+void TForm1::CreateReports()
+{
+    Reports = std::make_unique<TWindowReports>(
+        TReportParts{.desktop = desktop_,
+                     .channelPages = *ChannelPages,
+                     .readingsTable = readingsTable_,
+                     .servicePages = Service->Pages(),
+                     .showError = [this](const QString& message) { ShowError(message); }});
+}
 
-reports::TReportForms& TForm1::ReportForms()
+TWindowReports::TWindowReports(TReportParts parts) : parts_(std::move(parts)) {}
+
+void TWindowReports::CreateReportForms() { ReportForms(); }
+
+reports::TReportForms& TWindowReports::ReportForms()
 {
     if (!reportForms_)
         reportForms_ = std::make_shared<reports::TReportForms>();
     return *reportForms_;
 }
 
-void TForm1::N5Click()
+void TWindowReports::N5Click()
 {
-    const int page = ChannelPages->ActivePage();
+    const int page = parts_.channelPages.ActivePage();
     if (!((page >= 0 && page <= 4) || page == 6))
         return;
-    TChart* chart = ChannelPages->ChartOfPage(page);
-    desktop_.PrintPreview(ReportForms().ChartPrint.Printer(), [chart](QPrinter& printer) {
+    TChart* chart = parts_.channelPages.ChartOfPage(page);
+    parts_.desktop.PrintPreview(ReportForms().ChartPrint.Printer(), [chart](QPrinter& printer) {
         QCPPainter painter(&printer);
         const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
         chart->RenderTo(painter, area.width(), area.height());
     });
 }
 
-void TForm1::N11Click()
+void TWindowReports::N11Click()
 {
-    const int page = ChannelPages->ActivePage();
+    const int page = parts_.channelPages.ActivePage();
     // The one chart of a page with its primary curve; page 0 adds its time marks, page 1 the
     // external instrument's curve.
     std::vector<TSeriesCopy> series;
     TChart* source = nullptr;
     switch (page) {
     case 0:
-        source = &ChannelPages->Chart(0);
-        series = {{&ChannelPages->Series(TCurveId::Series1), QStringLiteral("Series1")},
-                  {&ChannelPages->TimeMarks(), QStringLiteral("Series2")}};
+        source = &parts_.channelPages.Chart(0);
+        series = {{&parts_.channelPages.Series(TCurveId::Series1), QStringLiteral("Series1")},
+                  {&parts_.channelPages.TimeMarks(), QStringLiteral("Series2")}};
         break;
     case 1:
-        source = &ChannelPages->Chart(1);
-        series = {{&ChannelPages->Series(TCurveId::FastLineSeries1), QStringLiteral("Series1")},
-                  {&ChannelPages->Series(TCurveId::Series15), QStringLiteral("Series3")}};
+        source = &parts_.channelPages.Chart(1);
+        series = {
+            {&parts_.channelPages.Series(TCurveId::FastLineSeries1), QStringLiteral("Series1")},
+            {&parts_.channelPages.Series(TCurveId::Series15), QStringLiteral("Series3")}};
         break;
     case 2:
     case 3:
     case 4:
-        source = ChannelPages->ChartOfPage(page);
-        series = {
-            {&ChannelPages->Series(ChannelCurves[std::size_t(page)]), QStringLiteral("Series1")}};
+        source = parts_.channelPages.ChartOfPage(page);
+        series = {{&parts_.channelPages.Series(ChannelCurves[std::size_t(page)]),
+                   QStringLiteral("Series1")}};
         break;
     case 7:
-        source = &ChannelPages->Chart(TestPage);
-        series = {{&ChannelPages->Series(TCurveId::Series7), QStringLiteral("Series1")}};
+        source = &parts_.channelPages.Chart(TestPage);
+        series = {{&parts_.channelPages.Series(TCurveId::Series7), QStringLiteral("Series1")}};
         break;
     default:
         break;
     }
     TCharts charts;
     charts.push_back(reports::MakeReportChart(QStringLiteral("QRDBChart1"), source, series));
-    PreviewCharts(desktop_, ReportForms().Form2, charts);
+    PreviewCharts(parts_.desktop, ReportForms().Form2, charts);
 }
 
-void TForm1::N21Click()
+void TWindowReports::N21Click()
 {
-    const int k = ChannelPages->ActivePage();
+    const int k = parts_.channelPages.ActivePage();
     const bool channelPage = k >= 0 && k <= 4;
     const std::array<int, 2> pages{k, (k + 1) % 5};
     const std::array<QString, 2> names{QStringLiteral("Series1"),
@@ -115,50 +134,53 @@ void TForm1::N21Click()
     TCharts charts;
     for (std::size_t i = 0; i < pages.size(); ++i) {
         const auto index = std::size_t(channelPage ? pages[i] : 0);
-        const TSeriesCopy copy{&ChannelPages->Series(ChannelCurves[index]), names[i]};
+        const TSeriesCopy copy{&parts_.channelPages.Series(ChannelCurves[index]), names[i]};
         charts.push_back(reports::MakeReportChart(
             QStringLiteral("QRDBChart%1").arg(i + 1),
-            channelPage ? ChannelPages->ChartOfPage(index) : nullptr, {&copy, 1}));
+            channelPage ? parts_.channelPages.ChartOfPage(index) : nullptr, {&copy, 1}));
     }
-    PreviewCharts(desktop_, ReportForms().Form3, charts);
+    PreviewCharts(parts_.desktop, ReportForms().Form3, charts);
 }
 
-void TForm1::N41Click()
+void TWindowReports::N41Click()
 {
     TCharts charts;
     for (std::size_t page = 0; page < ChannelCurves.size(); ++page) {
-        TChartSeries* line = &ChannelPages->Series(ChannelCurves[page]);
+        TChartSeries* line = &parts_.channelPages.Series(ChannelCurves[page]);
         const TSeriesCopy copy{line, line->objectName()};
         charts.push_back(reports::MakeReportChart(QStringLiteral("QRDBChart%1").arg(page + 1),
-                                                  ChannelPages->ChartOfPage(page), {&copy, 1}));
+                                                  parts_.channelPages.ChartOfPage(page),
+                                                  {&copy, 1}));
     }
-    PreviewCharts(desktop_, ReportForms().Form4, charts);
+    PreviewCharts(parts_.desktop, ReportForms().Form4, charts);
 }
 
-void TForm1::N1Click()
+void TWindowReports::N1Click()
 {
     reports::TReportForm& form = ReportForms().Form5;
     for (int page = 1;; ++page) {
         const auto content = service::reports::BuildTablePage(
-            {readingsTable_.Rows(), readingsTable_.LiveRow()}, page, QDateTime::currentDateTime());
+            {parts_.readingsTable.Rows(), parts_.readingsTable.LiveRow()}, page,
+            QDateTime::currentDateTime());
         if (!content)
             return;
         const auto saveText = [this, &content] {
-            const QString name = desktop_.SaveFileName({QStringLiteral("Сохранить как текст"),
-                                                        QStringLiteral("Текстовый файл (*.txt)"),
-                                                        QStringLiteral("txt"),
-                                                        {},
-                                                        {}});
+            const QString name =
+                parts_.desktop.SaveFileName({QStringLiteral("Сохранить как текст"),
+                                             QStringLiteral("Текстовый файл (*.txt)"),
+                                             QStringLiteral("txt"),
+                                             {},
+                                             {}});
             if (name.isEmpty())
                 return;
             try {
                 store::SaveFileAtomically(
                     name, common::ToCp1251(service::reports::TablePageText(*content)));
             } catch (const common::Error& error) {
-                ShowError(error.message());
+                parts_.showError(error.message());
             }
         };
-        desktop_.PrintPreviewWithButton(
+        parts_.desktop.PrintPreviewWithButton(
             form.Printer(),
             [&form, &content](QPrinter& printer) {
                 QPainter painter(&printer);
@@ -168,48 +190,65 @@ void TForm1::N1Click()
     }
 }
 
-void TForm1::N4Click()
+void TWindowReports::N4Click()
 {
     reports::TReportForm& form = ReportForms().Form6;
     for (int page = 1;; ++page) {
         const auto content = service::reports::BuildAgroJournalPage(
-            {readingsTable_.Rows(), readingsTable_.LiveRow()}, page, QDateTime::currentDateTime(),
-            JournalName);
+            {parts_.readingsTable.Rows(), parts_.readingsTable.LiveRow()}, page,
+            QDateTime::currentDateTime(), JournalName);
         if (!content)
             return;
-        desktop_.PrintPreview(form.Printer(), [&form, &content](QPrinter& printer) {
+        parts_.desktop.PrintPreview(form.Printer(), [&form, &content](QPrinter& printer) {
             QPainter painter(&printer);
             reports::PaintAgroJournalPage(painter, printer, form.Font(), *content);
         });
     }
 }
 
-void TForm1::N3Click()
+void TWindowReports::N3Click()
 {
     reports::TReportForm& form = ReportForms().Form7;
     for (int page = 1;; ++page) {
         const auto content = service::reports::BuildIodineJournalPage(
-            {readingsTable_.Rows(), readingsTable_.LiveRow()}, page, QDate::currentDate(),
-            JournalName);
+            {parts_.readingsTable.Rows(), parts_.readingsTable.LiveRow()}, page,
+            QDate::currentDate(), JournalName);
         if (!content)
             return;
-        desktop_.PrintPreview(form.Printer(), [&form, &content](QPrinter& printer) {
+        parts_.desktop.PrintPreview(form.Printer(), [&form, &content](QPrinter& printer) {
             QPainter painter(&printer);
             reports::PaintIodineJournalPage(painter, printer, form.Font(), *content);
         });
     }
 }
 
-void TForm1::Button22Click()
+void TWindowReports::Button22Click()
 {
     const service::reports::TCalibrationSheet sheet =
-        service::reports::BuildCalibrationSheet(Service->Pages().CalibrationSheetInput());
-    const auto chart = Service->Pages().GraduationChartCopy(QStringLiteral("QRDBChart1"));
+        service::reports::BuildCalibrationSheet(parts_.servicePages.CalibrationSheetInput());
+    const auto chart = parts_.servicePages.GraduationChartCopy(QStringLiteral("QRDBChart1"));
     reports::TReportForm& form = ReportForms().Form8;
-    desktop_.PrintPreview(form.Printer(), [&](QPrinter& printer) {
+    parts_.desktop.PrintPreview(form.Printer(), [&](QPrinter& printer) {
         QCPPainter painter(&printer);
         reports::PaintCalibrationSheet(painter, printer, form.Font(), sheet, *chart);
     });
 }
+
+// Linux has no metafiles: every picture item puts the chart on the clipboard as a bitmap.
+void TWindowReports::asBitMap1Click()
+{
+    TChart* chart = parts_.channelPages.ChartOfPage(parts_.channelPages.ActivePage());
+    if (!chart)
+        return;
+    QImage picture(chart->size(), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QCPPainter painter(&picture);
+    chart->RenderTo(painter, picture.width(), picture.height());
+    painter.end();
+    QGuiApplication::clipboard()->setImage(picture);
+}
+
+void TWindowReports::WMF1Click() { asBitMap1Click(); }
+void TWindowReports::EMF1Click() { asBitMap1Click(); }
 
 }
