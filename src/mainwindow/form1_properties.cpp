@@ -1,9 +1,10 @@
 // The properties window: its creation, the action that shows and hides it, and saving the edits
 // of the record on screen by the rules of record_props/props_save.h.
-#include "mainwindow/form1.h"
+#include "mainwindow/shown_record_props.h"
 
 #include "common/current_error.h"
 #include "mainwindow/action.h"
+#include "mainwindow/form1.h"
 #include "mainwindow/record_display/live_record_shown.h"
 #include "mainwindow/record_list_commands.h"
 #include "mainwindow/record_props/props_save.h"
@@ -13,45 +14,78 @@
 
 namespace lmv::mainwindow {
 
-// Until the first record is shown the window shows the live record.
-void TForm1::CreatePropForm()
+void TForm1::CreateShownRecordProps()
 {
-    PropForm = new TPropForm(this);
-    PropForm->SetOnEdited([this] { shownRecord_.SetModified(true); });
-    PropForm->SetOnClose([this] { RunReportingErrors(&TForm1::PropFormClose); });
-    PropForm->ShowRecord(store_.LiveRecord(), LiveRun.FileName());
+    Props = std::make_unique<TShownRecordProps>(TShownRecordPropsParts{
+        .window = *this,
+        .notifier = notifier_,
+        .store = store_,
+        .shownRecord = shownRecord_,
+        .peakSet = ShownPeaks->PeakSet(),
+        .run = LiveRun,
+        .showProps = Actn(TActionId::ShowPropsActn),
+        .retitleListLine =
+            [this](const QString& fileName, const QString& title) {
+                RecordList->UpdateBaseListTitle(fileName, title);
+            },
+        .showError = [this](const QString& message) { ShowError(message); }});
 }
 
-void TForm1::ClosePropForm()
+// Until the first record is shown the window shows the live record.
+void TShownRecordProps::CreatePropForm()
 {
-    if (PropForm)
-        PropForm->close();
+    propForm_ = new TPropForm(&parts_.window);
+    propForm_->SetOnEdited([this] { parts_.shownRecord.SetModified(true); });
+    propForm_->SetOnClose([this] { PropFormCloseReportingErrors(); });
+    propForm_->ShowRecord(parts_.store.LiveRecord(), parts_.run.FileName());
+}
+
+void TShownRecordProps::PropFormCloseReportingErrors()
+{
+    try {
+        PropFormClose();
+    } catch (...) {
+        parts_.showError(common::CurrentErrorMessage());
+    }
+}
+
+void TShownRecordProps::ShowRecord(const model::TBaseRecord& record, const QString& fileName)
+{
+    if (propForm_)
+        propForm_->ShowRecord(record, fileName);
+}
+
+void TShownRecordProps::SetPropFormShown(bool shown) { propForm_->setVisible(shown); }
+
+void TShownRecordProps::ClosePropForm()
+{
+    if (propForm_)
+        propForm_->close();
 }
 
 // A window closed and opened again is a new window to the desktop, which may place it anew (a
 // Wayland compositor always does, centred on the main window): an open window only runs its
 // close handler, and the run's title is typed where the operator left it.
-void TForm1::ClosePropFormForRun()
+void TShownRecordProps::ClosePropFormForRun()
 {
-    if (PropForm && PropForm->isVisible())
-        RunReportingErrors(&TForm1::PropFormClose);
+    if (propForm_ && propForm_->isVisible())
+        PropFormCloseReportingErrors();
     else
         ClosePropForm();
 }
 
-void TForm1::ShowPropFormForTitle() { PropForm->ShowForTitle(); }
+void TShownRecordProps::ShowPropFormForTitle() { propForm_->ShowForTitle(); }
 
 // Closing the window is no leaving of the record: a cut record's edits stay on screen.
-void TForm1::PropFormClose()
+void TShownRecordProps::PropFormClose()
 {
     SaveShownProps(false);
-    Actn(TActionId::ShowPropsActn).SetChecked(false);
+    parts_.showProps.SetChecked(false);
 }
 
-void TForm1::SaveProps() { SaveShownProps(true); }
+void TShownRecordProps::SaveProps() { SaveShownProps(true); }
 
-// The properties window does not exist yet while the window is being created.
-void TForm1::SavePropsAndClosePropForm()
+void TShownRecordProps::SavePropsAndClosePropForm()
 {
     SaveProps();
     ClosePropForm();
@@ -59,69 +93,71 @@ void TForm1::SavePropsAndClosePropForm()
 
 // The list line is retitled only where the edits reached a record that is kept: the live one
 // or the written file.
-void TForm1::SaveShownProps(bool leaving)
+void TShownRecordProps::SaveShownProps(bool leaving)
 {
-    if (!PropForm)
+    if (!propForm_)
         return;
-    const QString selected = SelectedFileName();
+    const QString selected = parts_.shownRecord.FileName();
     TPropsSituation situation;
     situation.recordSelected = !selected.isEmpty();
-    situation.modified = Modified();
-    situation.edited = shownRecord_.Edited();
-    situation.liveShown = LiveRecordShown(selected, LiveRun.FileName(), store_.BrowseDir());
+    situation.modified = parts_.shownRecord.Modified();
+    situation.edited = parts_.shownRecord.Edited();
+    situation.liveShown =
+        LiveRecordShown(selected, parts_.run.FileName(), parts_.store.BrowseDir());
     situation.awaitingShown =
-        LiveRecordShown(selected, LiveRun.AwaitingResultsFile(), store_.BrowseDir());
-    situation.mayWriteBack = shownRecord_.MayWriteBack();
-    situation.cut = shownRecord_.Cut();
+        LiveRecordShown(selected, parts_.run.AwaitingResultsFile(), parts_.store.BrowseDir());
+    situation.mayWriteBack = parts_.shownRecord.MayWriteBack();
+    situation.cut = parts_.shownRecord.Cut();
     situation.leaving = leaving;
     const TPropsSave save = PropsSaveFor(situation);
     if (save == TPropsSave::Nothing)
         return;
-    const TPropsEdits edits{PropForm->Title(), PropForm->Comments(), ShownPeaks->PeakSet().Peaks()};
-    TakePropsEdits(shownRecord_.EditableRecord(), edits);
+    const TPropsEdits edits{propForm_->Title(), propForm_->Comments(), parts_.peakSet.Peaks()};
+    TakePropsEdits(parts_.shownRecord.EditableRecord(), edits);
     switch (save) {
     case TPropsSave::IntoLiveRecord:
-        TakePropsEdits(store_.EditLiveRecord(), edits);
+        TakePropsEdits(parts_.store.EditLiveRecord(), edits);
         break;
     case TPropsSave::IntoAwaitingRecord:
-        TakePropsEdits(store_.EditLiveRecord(), edits);
-        if (!WriteShownRecord(store_.LiveRecord()))
+        TakePropsEdits(parts_.store.EditLiveRecord(), edits);
+        if (!WriteShownRecord(parts_.store.LiveRecord()))
             return;
         break;
     case TPropsSave::AskBeforeWritingCut:
-        if (!CutRecordMayBeWritten() || !WriteShownRecord(shownRecord_.Record()))
+        if (!CutRecordMayBeWritten() || !WriteShownRecord(parts_.shownRecord.Record()))
             return;
         break;
     case TPropsSave::WriteBack:
-        if (!WriteShownRecord(shownRecord_.Record()))
+        if (!WriteShownRecord(parts_.shownRecord.Record()))
             return;
         break;
     case TPropsSave::OnScreenOnly:
     case TPropsSave::Nothing:
         return;
     }
-    RecordList->UpdateBaseListTitle(selected, edits.Title);
+    parts_.retitleListLine(selected, edits.Title);
 }
 
-bool TForm1::CutRecordMayBeWritten()
+bool TShownRecordProps::CutRecordMayBeWritten()
 {
-    const QString label = RecordLabel(shownRecord_.Record().Title, SelectedFileName());
-    return notifier_.MessageBox(CutRecordQuestion(label), common::BoxIcon::Question,
-                                common::BoxButtons::YesNo) == common::BoxAnswer::Yes;
+    const QString label =
+        RecordLabel(parts_.shownRecord.Record().Title, parts_.shownRecord.FileName());
+    return parts_.notifier.MessageBox(CutRecordQuestion(label), common::BoxIcon::Question,
+                                      common::BoxButtons::YesNo) == common::BoxAnswer::Yes;
 }
 
 // A failed save is told once, naming the record; the edits stay on screen and the record counts
 // as unchanged until the next edit, so that leaving it is never blocked nor told again.
-bool TForm1::WriteShownRecord(const model::TBaseRecord& record)
+bool TShownRecordProps::WriteShownRecord(const model::TBaseRecord& record)
 {
     try {
-        store_.SaveRecordFile(SelectedFileName(), record);
+        parts_.store.SaveRecordFile(parts_.shownRecord.FileName(), record);
         return true;
     } catch (...) {
         const QString reason = common::CurrentErrorMessage();
-        shownRecord_.SetModified(false);
-        ShowError(PropsNotSavedMessage(RecordLabel(shownRecord_.Record().Title, SelectedFileName()),
-                                       reason));
+        parts_.shownRecord.SetModified(false);
+        parts_.showError(PropsNotSavedMessage(
+            RecordLabel(parts_.shownRecord.Record().Title, parts_.shownRecord.FileName()), reason));
         return false;
     }
 }
