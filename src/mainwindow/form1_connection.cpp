@@ -11,6 +11,7 @@
 #include "mainwindow/widgets/port_combo_box.h"
 #include "mainwindow/widgets/status_panels.h"
 #include "mainwindow/widgets/steady_tabs.h"
+#include "mainwindow/window_recording.h"
 
 #include <QLabel>
 #include <QSerialPortInfo>
@@ -55,6 +56,8 @@ void TForm1::CreateConnection()
                          .listPorts = options_.listPorts,
                          .statusText = [this] { return statusText_; },
                          .statusPanel = TClientAreaView::StatusPanel});
+    connect(Connection.get(), &TWindowConnection::PortOpened, this,
+            [this] { LiveRecording->EndRunOfEarlierConnection(); });
 }
 
 TWindowConnection::TWindowConnection(TConnectionParts parts) : parts_(std::move(parts))
@@ -119,6 +122,7 @@ void TWindowConnection::ConnectActnExecute()
     // A pseudo-terminal has no modem lines; the port works all the same.
     driver.SetRTS(false);
     driver.SetDTR(true);
+    emit PortOpened();
 }
 
 // The tabs may narrow again to the readings' captions of now.

@@ -67,18 +67,20 @@ void TForm1::CreateMeasurements()
                           .link = *link_,
                           .addRow = Actn(TActionId::AddRowToGridActn),
                           .storeLiveRow = [this] { Table->AddRowToGridActnExecute(); }},
-        TRunRecordParts{.store = store_,
-                        .run = LiveRecording->LiveRun(),
-                        .stopByInstrument = stopByInstrument_,
-                        .startStop = Actn(TActionId::StartStopActn),
-                        .propForm = Props->PropForm(),
-                        .shownFileName = [this] { return SelectedFileName(); },
-                        .showRecord = [this](const QString& fileName,
-                                             TTableOnShow table) { ShowRecord(fileName, table); },
-                        .updateListTitle =
-                            [this](const QString& fileName, const QString& title) {
-                                RecordList->UpdateBaseListTitle(fileName, title);
-                            }},
+        TRunRecordParts{
+            .store = store_,
+            .run = LiveRecording->LiveRun(),
+            .stopByInstrument = stopByInstrument_,
+            .startStop = Actn(TActionId::StartStopActn),
+            .propForm = Props->PropForm(),
+            .shownFileName = [this] { return SelectedFileName(); },
+            .showRecord = [this](const QString& fileName,
+                                 TTableOnShow table) { ShowRecord(fileName, table); },
+            .updateListTitle =
+                [this](const QString& fileName, const QString& title) {
+                    RecordList->UpdateBaseListTitle(fileName, title);
+                },
+            .endRunByProgram = [this](const QString& why) { LiveRecording->EndRunByProgram(why); }},
         LiveRecording->LiveRun());
     link_->SetHandlers(&measurements_->Router());
 }
@@ -180,6 +182,8 @@ void TForm1RunRecord::ExecuteStartStop(bool byInstrument)
     const auto reset = qScopeGuard([this] { parts_.stopByInstrument = false; });
     parts_.startStop.Execute();
 }
+
+void TForm1RunRecord::EndRunByProgram(const QString& why) { parts_.endRunByProgram(why); }
 
 model::TBaseRecord& TForm1RunRecord::LiveRecord() { return parts_.store.EditLiveRecord(); }
 

@@ -122,6 +122,7 @@ struct TRunRecordParts {
     std::function<QString()> shownFileName;
     std::function<void(const QString&, TTableOnShow)> showRecord;
     std::function<void(const QString&, const QString&)> updateListTitle;
+    std::function<void(const QString&)> endRunByProgram;
 };
 
 class TForm1RunRecord final : public TRunRecord {
@@ -129,6 +130,7 @@ public:
     explicit TForm1RunRecord(TRunRecordParts parts) : parts_(std::move(parts)) {}
 
     void ExecuteStartStop(bool byInstrument) override;
+    void EndRunByProgram(const QString& why) override;
     model::TBaseRecord* EndOfRunRecord() override;
     void ScaleEndOfRunChannelX(int channel, double v) override;
     void SaveEndOfRunRecord() override;

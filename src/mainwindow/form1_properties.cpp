@@ -106,7 +106,8 @@ void TShownRecordProps::SaveShownProps(bool leaving)
     situation.liveShown =
         LiveRecordShown(selected, parts_.run.FileName(), parts_.store.BrowseDir());
     situation.awaitingShown =
-        LiveRecordShown(selected, parts_.run.AwaitingResultsFile(), parts_.store.BrowseDir());
+        LiveRecordShown(selected, parts_.run.AwaitingResultsFile(), parts_.store.BrowseDir()) ||
+        LiveRecordShown(selected, parts_.store.UnsavedRunFile(), parts_.store.BrowseDir());
     situation.mayWriteBack = parts_.shownRecord.MayWriteBack();
     situation.cut = parts_.shownRecord.Cut();
     situation.leaving = leaving;

@@ -62,7 +62,8 @@ void TForm1::CreateRecording()
         .liveRecordIsShown = [this] { return RecordList->LiveRecordIsShown(); },
         .chartZoom = [this] { ChartZoom(); },
         .updateCursorReadout = [this] { Cursor->UpdateCursorReadout(); },
-        .showError = [this](const QString& message) { ShowError(message); }});
+        .showError = [this](const QString& message) { ShowError(message); },
+        .setStatusText = [this](const QString& text) { SetStatusText(text); }});
     connect(&LiveRecording->AutosaveTimer(), &QTimer::timeout, this,
             [this] { RunReportingErrors([this] { Timer2Timer(); }); });
 }
@@ -120,10 +121,11 @@ void TWindowRecording::StartRecording()
 }
 
 // The titration device's question is about the run that is recording now: if that run ended or
-// another began while it was open, a Yes changes nothing.
+// another began while it was open, a Yes changes nothing. With no instrument sending there is no
+// menu of its own to stop the run from: it is stopped as the instrument would.
 void TWindowRecording::StopRecording()
 {
-    if (StopAsksFirst(parts_.deviceType, parts_.stopByInstrument)) {
+    if (StopAsksFirst(parts_.deviceType, parts_.stopByInstrument || !InstrumentSending())) {
         const int run = liveRun_.Run();
         const common::BoxAnswer answer = parts_.notifier.MessageBox(
             QStringLiteral("Для остановки процесса титрования используйте меню прибора.\r"
@@ -133,14 +135,36 @@ void TWindowRecording::StopRecording()
             DiscardRun();
         return;
     }
-    const QString fileName = liveRun_.FileName();
+    FinishRun();
+}
+
+void TWindowRecording::FinishRun()
+{
     EndRun();
     try {
         parts_.finishRecord();
     } catch (...) {
-        liveRun_.Autosave().FinalSaveFailed(fileName);
+        liveRun_.Autosave().FinalSaveFailed();
         throw;
     }
+}
+
+void TWindowRecording::EndRunByProgram(const QString& why)
+{
+    if (!liveRun_.Recording())
+        return;
+    parts_.setStatusText(RunEndedText(why));
+    try {
+        FinishRun();
+    } catch (...) {
+        parts_.showError(common::CurrentErrorMessage());
+    }
+}
+
+void TWindowRecording::EndRunOfEarlierConnection()
+{
+    EndRunByProgram(RunEndedByReconnectText());
+    parts_.store.ForgetAwaitingResults();
 }
 
 void TWindowRecording::EndRun()
@@ -224,16 +248,16 @@ void TWindowRecording::PairTwoParameterPoints()
     parts_.pages.Tabs().setTabVisible(TwoParametersPage, true);
 }
 
-// Recording and time marks need an instrument that is sending: the lamp is not white.
+bool TWindowRecording::InstrumentSending() const { return parts_.lamp.BrushColor() != Qt::white; }
+
+// Recording and time marks need an instrument that is sending: the lamp is not white. A run
+// whose instrument went away can still be stopped.
 void TWindowRecording::StartStopActnUpdate()
 {
-    parts_.startStop.SetEnabled(parts_.lamp.BrushColor() != Qt::white);
+    parts_.startStop.SetEnabled(InstrumentSending() || liveRun_.Recording());
 }
 
-void TWindowRecording::AddMarkActnUpdate()
-{
-    parts_.addMark.SetEnabled(parts_.lamp.BrushColor() != Qt::white);
-}
+void TWindowRecording::AddMarkActnUpdate() { parts_.addMark.SetEnabled(InstrumentSending()); }
 
 // The marks belong to the display only; the record does not keep them.
 void TWindowRecording::AddMarkActnExecute()
@@ -241,17 +265,16 @@ void TWindowRecording::AddMarkActnExecute()
     parts_.pages.TimeMarks().AddXY(liveRun_.Elapsed(), TimeMarkHeight);
 }
 
-// A run the close could not stop (no instrument sending, or the titration question answered
-// No) and a final save still failing are written once more before the program ends.
+// A run the close could not stop (the titration question answered No) is written once more, with
+// what the operator typed; a final save still failing is tried once more in its own folder.
 void TWindowRecording::SaveLiveRecordAtClose()
 {
-    const QString fileName = liveRun_.AutosaveDue();
-    if (fileName.isEmpty()) {
+    if (!liveRun_.Recording()) {
+        parts_.store.SettleUnsavedRun();
         parts_.store.FinishBackgroundSave();
         return;
     }
-    parts_.store.SaveRecordFile(fileName, parts_.store.LiveRecord());
-    liveRun_.Autosave().Outcome(fileName, {});
+    parts_.store.SaveRecordFile(liveRun_.FileName(), parts_.store.LiveRecord());
 }
 
 void TForm1::SetStatusText(const QString& text)

@@ -70,13 +70,14 @@ void TForm1::closeEvent(QCloseEvent* event)
 }
 
 // Nothing may keep the window from closing: an error of a step is shown and the next step runs.
+// The edits typed go into their record before its last write.
 void TForm1::FormClose()
 {
     if (Recording())
         Actn(TActionId::StartStopActn).ExecuteReportingErrors();
-    RunReportingErrors([this] { LiveRecording->SaveLiveRecordAtClose(); });
     if (Modified())
         RunReportingErrors([this] { Props->SaveProps(); });
+    RunReportingErrors([this] { LiveRecording->SaveLiveRecordAtClose(); });
 }
 
 }

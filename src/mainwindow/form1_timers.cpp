@@ -21,18 +21,18 @@ void TWindowRecording::Timer2Timer()
     try {
         parts_.store.SaveRecordFileInBackground(
             fileName, parts_.store.LiveRecord(),
-            [this, fileName](const QString& error) { AutosaveDone(fileName, error); });
+            [this](const QString& error) { AutosaveDone(error); });
     } catch (...) {
-        AutosaveDone(fileName, common::CurrentErrorMessage());
+        AutosaveDone(common::CurrentErrorMessage());
     }
 }
 
 // The message is shown from the event loop: a box opened inside the store's completion would
 // let the next tick start a save while the caller that completed this one still writes.
-void TWindowRecording::AutosaveDone(const QString& fileName, const QString& error)
+void TWindowRecording::AutosaveDone(const QString& error)
 {
     autosaveBusy_ = false;
-    if (liveRun_.Autosave().Outcome(fileName, error))
+    if (liveRun_.Autosave().Outcome(error))
         QMetaObject::invokeMethod(
             &parts_.window, [this, error] { parts_.showError(error); }, Qt::QueuedConnection);
 }

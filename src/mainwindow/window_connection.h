@@ -35,6 +35,7 @@ struct TConnectionParts {
 
 // A QObject so that the link's signals stop reaching it when it goes.
 class TWindowConnection final : public QObject {
+    Q_OBJECT
 public:
     explicit TWindowConnection(TConnectionParts parts);
 
@@ -42,6 +43,10 @@ public:
     void ComboBox1DropDown();
     // Many desktops mute the bell: a failed action of the operator is also told in the status line.
     void ShowFailureBriefly(const QString& text);
+
+signals:
+    // The operator's "<-" opened the port: from now on another connection's frames come.
+    void PortOpened();
 
 private:
     void ConnectLink();

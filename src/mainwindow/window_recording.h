@@ -49,6 +49,7 @@ struct TWindowRecordingParts {
     std::function<void()> chartZoom;
     std::function<void()> updateCursorReadout;
     std::function<void(const QString&)> showError;
+    std::function<void(const QString&)> setStatusText;
 };
 
 class TWindowRecording {
@@ -63,6 +64,13 @@ public:
     void debug1Click();
     void ShowRunState();
     void SaveLiveRecordAtClose();
+    // Ends the run on the program's own account, as the instrument's stop does: finished and
+    // saved with no question, a titration run awaiting its end-of-run values; the status line
+    // says why. A failed save is told here and retried by the autosave.
+    void EndRunByProgram(const QString& why);
+    // A port opened anew: a run of the connection before is ended, and no record of it takes
+    // the new instrument's values.
+    void EndRunOfEarlierConnection();
 
     TLiveRun& LiveRun() { return liveRun_; }
     const TLiveRun& LiveRun() const { return liveRun_; }
@@ -75,11 +83,13 @@ public:
 private:
     void StartRecording();
     void StopRecording();
+    void FinishRun();
     void EndRun();
+    bool InstrumentSending() const;
     void DiscardRun();
     void DrawLivePoint(int channel, double x, double y);
     void PairTwoParameterPoints();
-    void AutosaveDone(const QString& fileName, const QString& error);
+    void AutosaveDone(const QString& error);
     void RefreshLiveView();
 
     TWindowRecordingParts parts_;

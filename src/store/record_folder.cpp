@@ -29,6 +29,16 @@ template <typename List> auto FindEntry(List& list, const QString& fileName)
     });
 }
 
+// The same channels with as many points each: one record is the other, or a copy taken of it
+// after its last point.
+bool HoldsEveryPointOf(const model::TBaseRecord& rec, const model::TBaseRecord& run)
+{
+    return std::equal(rec.Channels.begin(), rec.Channels.end(), run.Channels.begin(),
+                      run.Channels.end(), [](const auto& a, const auto& b) {
+                          return a.Id == b.Id && a.Points.size() == b.Points.size();
+                      });
+}
+
 void RetitleEntry(model::TBaseHeader& list, const model::TBaseHeaderRecord& saved)
 {
     const auto entry = FindEntry(list, saved.FileName);
@@ -117,9 +127,34 @@ void TRecordStore::SaveRecordFile(const QString& fileName, const model::TBaseRec
 {
     FinishBackgroundSave();
     CheckWritable(fileName);
+    const bool savesRun = SavesUnsavedRun(fileName, rec);
     WriteRecordFile(recordDir_ + fileName, rec);
+    if (savesRun)
+        unsavedRun_.clear();
     RetitleSavedRecord({rec.Title, fileName, rec.DateTime});
     SaveHeaderFile();
+}
+
+bool TRecordStore::SavesUnsavedRun(const QString& fileName, const model::TBaseRecord& rec) const
+{
+    return !unsavedRun_.isEmpty() && fileName == unsavedRun_ && HoldsEveryPointOf(rec, liveRecord_);
+}
+
+void TRecordStore::SettleUnsavedRun()
+{
+    if (unsavedRun_.isEmpty())
+        return;
+    const QString path = recordDir_ + unsavedRun_;
+    try {
+        SaveRecordFile(unsavedRun_, liveRecord_);
+    } catch (const common::Error& error) {
+        if (!unsavedRun_.isEmpty())
+            notifier_.MessageBox(RunPointsNotSavedText(path, error.message()),
+                                 common::BoxIcon::Error);
+        else
+            notifier_.MessageBox(error.message(), common::BoxIcon::Error);
+    }
+    unsavedRun_.clear();
 }
 
 void TRecordStore::SaveRecordFileInBackground(const QString& fileName,
@@ -128,6 +163,7 @@ void TRecordStore::SaveRecordFileInBackground(const QString& fileName,
     FinishBackgroundSave();
     CheckWritable(fileName);
     saving_ = {rec.Title, fileName, rec.DateTime};
+    savingUnsavedRun_ = SavesUnsavedRun(fileName, rec);
     saveDone_ = std::move(done);
     StartBackgroundWrite(false,
                          [path = recordDir_ + fileName, rec] { WriteRecordFile(path, rec); });
@@ -167,6 +203,8 @@ void TRecordStore::CompleteBackgroundWrite()
     if (!save_->InFlight())
         return;
     const QString error = save_->Wait();
+    if (error.isEmpty() && !writingIndex_ && std::exchange(savingUnsavedRun_, false))
+        unsavedRun_.clear();
     if (error.isEmpty() && !writingIndex_ && StartBackgroundIndexWrite())
         return;
     const TSaveDone done = std::move(saveDone_);
@@ -319,6 +357,7 @@ void TRecordStore::SetRecordDir(const QString& dir)
     if (!liveFile_.isEmpty())
         throw common::Error(QStringLiteral("Во время записи папку записей сменить нельзя"));
     FinishBackgroundSave();
+    SettleUnsavedRun();
     SaveHeaderBeforeLeaving();
     awaitingResults_.clear();
     recordDir_ = dir.endsWith(QLatin1Char('/')) ? dir : dir + QLatin1Char('/');
@@ -351,7 +390,12 @@ void TRecordStore::FinishLiveFile(bool awaitResults)
     if (awaitResults)
         awaitingResults_ = liveFile_;
     const auto close = qScopeGuard([this] { liveFile_.clear(); });
-    SaveRecordFile(liveFile_, liveRecord_);
+    try {
+        SaveRecordFile(liveFile_, liveRecord_);
+    } catch (...) {
+        unsavedRun_ = liveFile_;
+        throw;
+    }
 }
 
 void TRecordStore::DiscardLiveFile()
@@ -418,6 +462,8 @@ void TRecordStore::DeleteRecord(const QString& fileName)
         return;
     if (IsSafeRecordName(fileName) && !QFileInfo(recordDir_ + fileName).isDir())
         QFile::remove(recordDir_ + fileName);
+    if (fileName == unsavedRun_)
+        unsavedRun_.clear();
     headerList_.erase(entry);
     SaveHeaderFile();
 }

@@ -68,8 +68,17 @@ public:
     void ForgetAwaitingResults() { awaitingResults_.clear(); }
     void OpenLiveFile();
     // Writes the live record into its file and closes it, also when the write fails; with
-    // awaitResults the file waits for the end-of-run values.
+    // awaitResults the file waits for the end-of-run values. A failed write leaves the file
+    // unsaved (UnsavedRunFile).
     void FinishLiveFile(bool awaitResults);
+    // The last run's file whose final save failed, in RecordDir: the autosave retries it. It is
+    // no longer unsaved once a write of that file holds every point of the live record, or once
+    // SettleUnsavedRun or the file's removal gives it up.
+    const QString& UnsavedRunFile() const { return unsavedRun_; }
+    // Before the record folder is left, a new run replaces the live record, or the program ends:
+    // one more try of the unsaved run's save, in its own folder; if that fails too the operator
+    // is told that the run's last points were not saved. Never throws.
+    void SettleUnsavedRun();
     // Deletes the open file and closes it, also when the deletion fails.
     void DiscardLiveFile();
 
@@ -137,8 +146,11 @@ private:
     bool IsBrowsing() const { return !browseDir_.isEmpty(); }
     bool IsLiveFile(const QString& fileName) const
     {
-        return !fileName.isEmpty() && (fileName == liveFile_ || fileName == awaitingResults_);
+        return !fileName.isEmpty() &&
+            (fileName == liveFile_ || fileName == awaitingResults_ || fileName == unsavedRun_);
     }
+    // A write of fileName from rec that saves the unsaved run.
+    bool SavesUnsavedRun(const QString& fileName, const model::TBaseRecord& rec) const;
     void CheckWritable(const QString& fileName) const;
     void RetitleSavedRecord(const model::TBaseHeaderRecord& saved);
     // False when no index may be written: none is open, or it is refused (told once).
@@ -157,6 +169,7 @@ private:
     model::TBaseRecord liveRecord_;
     QString liveFile_;
     QString awaitingResults_;
+    QString unsavedRun_;
     QString startDir_;
     QString recordDir_;
     QString browseDir_;
@@ -166,6 +179,7 @@ private:
     bool refusalReported_ = false;
     std::unique_ptr<TBackgroundSave> save_;
     model::TBaseHeaderRecord saving_;  // the entry the save in flight updates once written
+    bool savingUnsavedRun_ = false;  // the save in flight writes every point of the unsaved run
     bool writingIndex_ = false;  // the worker writes the index, the record's file is written
     TSaveDone saveDone_;
     quint64 saveGeneration_ = 0;

@@ -52,4 +52,11 @@ public:
     }
 };
 
+// The last try of a run's failed final save failed too: its points since the last good save are
+// lost, and the operator must know.
+inline QString RunPointsNotSavedText(const QString& path, const QString& reason)
+{
+    return QStringLiteral("Последние точки записи \"%1\" не сохранены: %2").arg(path, reason);
+}
+
 }

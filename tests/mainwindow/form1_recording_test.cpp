@@ -174,7 +174,8 @@ protected:
     InstrumentOnLine line{[this]() -> mainwindow::TForm1& { return Form(); }};
 };
 
-TEST_F(Form1RecordingTest, WithTheLampWhiteNothingStartsAndNothingStops)
+// A run whose instrument went away can still be stopped; none starts without one.
+TEST_F(Form1RecordingTest, WithTheLampWhiteNothingStartsButARunCanBeStopped)
 {
     EXPECT_FALSE(StartStop().Execute());
     EXPECT_FALSE(form->Recording());
@@ -182,9 +183,10 @@ TEST_F(Form1RecordingTest, WithTheLampWhiteNothingStartsAndNothingStops)
 
     Start();
     LampOff();
-    EXPECT_FALSE(StartStop().Execute());
-    EXPECT_TRUE(form->Recording());
-    EXPECT_FALSE(StartStop().Action()->isEnabled()) << "the button is greyed";
+    EXPECT_TRUE(StartStop().Action()->isEnabled());
+    EXPECT_TRUE(StartStop().Execute());
+    EXPECT_FALSE(form->Recording());
+    EXPECT_FALSE(StartStop().Execute()) << "the button is greyed";
 }
 
 TEST_F(Form1RecordingTest, StartEmptiesTheSeriesAndCreatesTheIndexedRecordStopSavesIt)
@@ -470,25 +472,30 @@ TEST_F(Form1RecordingTest, ElapsedTimeRisesAcrossMidnightAndMarksStandAtIt)
     EXPECT_TRUE(store.LiveRecord().Channels.at(0).Points.empty()) << "marks are not stored";
 }
 
-TEST_F(Form1RecordingTest, CloseWithNoInstrumentSendingWritesTheLiveRecordOnceMore)
+TEST_F(Form1RecordingTest, CloseWithNoInstrumentSendingStopsAndSavesTheRun)
 {
     Start();
     const QString name = store.LiveFileName();
     form->AddPoint(2, 1.0, 1.0);
     LampOff();
     form->close();
-    EXPECT_TRUE(form->Recording()) << "the run could not be stopped";
+    EXPECT_FALSE(form->Recording());
     EXPECT_EQ(StoredPoints(name, 2).size(), 1u);
+    EXPECT_TRUE(notifier.boxes.isEmpty());
 }
 
+// The stop's failure, then the last try's: the run's last points are lost, and that is said.
 TEST_F(Form1RecordingTest, SaveErrorAtCloseIsShownAndTheWindowStillCloses)
 {
     Start();
+    const QString path = store.RecordDir() + store.LiveFileName();
     LampOff();
     BreakRecordFolder();
     form->show();
     EXPECT_TRUE(form->close());
-    EXPECT_EQ(notifier.boxes.size(), 1);
+    ASSERT_EQ(notifier.boxes.size(), 2);
+    EXPECT_TRUE(notifier.boxes[1].startsWith(
+        QStringLiteral("Последние точки записи \"%1\" не сохранены").arg(path)));
 }
 
 // Nothing is said at start; the run is stored, the file stays as it was through the run and the

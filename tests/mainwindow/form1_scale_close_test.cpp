@@ -95,7 +95,8 @@ protected:
 class CloseWhileRecordingTest : public Form1CloseTest,
                                 public ::testing::WithParamInterface<CloseCase> {};
 
-TEST_P(CloseWhileRecordingTest, StopsOnlyARecordingWithASendingInstrument)
+// A run is stopped also when its instrument went away: nothing else would ever end it.
+TEST_P(CloseWhileRecordingTest, StopsEveryRecording)
 {
     const CloseCase& c = GetParam();
     mainwindow::TForm1& window = Form();
@@ -114,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(States, CloseWhileRecordingTest,
                          ::testing::Values(CloseCase{"IdleSending", false, LampState::Lime, 0},
                                            CloseCase{"RecordingSending", true, LampState::Red, 1},
                                            CloseCase{"RecordingLampWhite", true, LampState::Out,
-                                                     0}),
+                                                     1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A stop that fails (its record file cannot be written) is shown, and the window still closes.

@@ -19,6 +19,7 @@ namespace {
 
 constexpr int TimeColumn = 6;
 constexpr int LabelPanel = 1, RunTimePanel = 0;
+const QString AnotherInstrumentText = QStringLiteral("данные пришли от прибора другого типа");
 
 bool IsGeneralType(int code)
 {
@@ -38,7 +39,7 @@ void TMeasurementRouter::OnMeasurementFrame(const link::TRxFrame& frame)
 void TMeasurementRouter::Route(const TMeasurementReading& reading)
 {
     if (run_.Recording() && !run_.TakesReadingOf(reading.deviceType))
-        record_.ExecuteStartStop(true);
+        record_.EndRunByProgram(AnotherInstrumentText);
     const double t = run_.Elapsed();
     StampDate();
     if (reading.deviceType != pages_.DeviceType())

@@ -16,6 +16,9 @@ public:
     // Runs the record action as the operator's button would (its enabled state first); with
     // byInstrument the stop asks nothing, and the flag is dropped again however the action ends.
     virtual void ExecuteStartStop(bool byInstrument) = 0;
+    // Ends the recording run on the program's own account, as the instrument's stop would (no
+    // question, whatever the action's state), the status line saying why.
+    virtual void EndRunByProgram(const QString& why) = 0;
 
     // The record that takes the titration device's end-of-run values: the live one while it
     // records, else the last titration run's until the next recording starts; nullptr if none.

@@ -7,8 +7,10 @@ namespace lmv::mainwindow {
 
 void TShownRecord::Load(store::TRecordStore& store, const QString& fileName)
 {
-    const bool live =
-        fileName.isEmpty() || LiveRecordShown(fileName, store.LiveFileName(), store.BrowseDir());
+    // A run whose final save failed is newer in memory than in its file.
+    const bool live = fileName.isEmpty() ||
+        LiveRecordShown(fileName, store.LiveFileName(), store.BrowseDir()) ||
+        LiveRecordShown(fileName, store.UnsavedRunFile(), store.BrowseDir());
     model::TBaseRecord record;
     bool cut = false;
     if (live)

@@ -36,9 +36,10 @@ public:
     // The one list of its peaks, which the peak set works on; it outlives every record shown.
     model::TPeaks& Peaks() { return record_.Peaks; }
 
-    // The live record when fileName is '' or the live record's name with no disk browsed (never
-    // read back from its file); otherwise the file read into an empty record: a missing file
-    // gives that empty record, a foreign one Mode model::NotARecordFile.
+    // The live record when fileName is '' or the name of the live record's file or of its
+    // unsaved finished run, with no disk browsed (never read back from its file); otherwise the
+    // file read into an empty record: a missing file gives that empty record, a foreign one Mode
+    // model::NotARecordFile.
     void Load(store::TRecordStore& store, const QString& fileName);
 
     // The record on screen becomes this whole record (a finished run that was shown while it

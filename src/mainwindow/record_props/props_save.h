@@ -27,7 +27,8 @@ struct TPropsSituation {
     bool modified = false;
     bool edited = false;  // by the operator, not only by the peaks' recalculation
     bool liveShown = false;
-    bool awaitingShown = false;  // the titration run awaiting its end-of-run values
+    bool awaitingShown = false;  // the finished run still in the live record: awaiting its
+                                 // end-of-run values, or its final save
     bool mayWriteBack = false;  // neither a disk's record, a foreign file nor a cut one
     bool cut = false;
     bool leaving = false;  // another record is shown next, the folder changes or the window closes

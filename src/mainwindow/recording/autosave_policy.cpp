@@ -2,30 +2,17 @@
 
 namespace lmv::mainwindow {
 
-QString TAutosavePolicy::Due(bool recording, const QString& recordFileName) const
+QString TAutosavePolicy::Due(bool recording, const QString& recordFileName,
+                             const QString& unsavedRunFile)
 {
-    if (!pendingFinal_.isEmpty())
-        return pendingFinal_;
+    if (!unsavedRunFile.isEmpty())
+        return unsavedRunFile;
     return recording ? recordFileName : QString();
 }
 
-void TAutosavePolicy::RunStarted()
-{
-    pendingFinal_.clear();
-    failureTold_ = false;
-}
-
-void TAutosavePolicy::FinalSaveFailed(const QString& fileName)
-{
-    pendingFinal_ = fileName;
-    failureTold_ = true;
-}
-
-bool TAutosavePolicy::Outcome(const QString& fileName, const QString& error)
+bool TAutosavePolicy::Outcome(const QString& error)
 {
     if (error.isEmpty()) {
-        if (fileName == pendingFinal_)
-            pendingFinal_.clear();
         failureTold_ = false;
         return false;
     }

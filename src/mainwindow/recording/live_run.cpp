@@ -5,17 +5,29 @@
 #include "mainwindow/rules/device_types.h"
 #include "store/record_folder.h"
 
+#include <algorithm>
+
 namespace lmv::mainwindow {
 
 double TLiveRun::Elapsed() const { return clock_.Elapsed(store_.Now()); }
 
+// A run that holds no reading yet belongs to whichever instrument sends the first: its start
+// may have come before the new instrument's first frame.
 bool TLiveRun::TakesReadingOf(int deviceType)
 {
-    if (deviceType_ == dtNone) {
+    if (deviceType_ == dtNone || !HoldsReading()) {
         deviceType_ = deviceType;
         store_.EditLiveRecord().Mode = deviceType;
     }
     return deviceType_ == deviceType;
+}
+
+bool TLiveRun::HoldsReading() const
+{
+    const auto& channels = store_.LiveRecord().Channels;
+    return std::any_of(channels.begin(), channels.end(), [](const model::TSingleChannel& channel) {
+        return !channel.Points.empty();
+    });
 }
 
 void TLiveRun::AddPoint(int channel, double x, double y)
@@ -34,6 +46,7 @@ const QString& TLiveRun::EndOfRunFileName() const
 
 void TLiveRun::Start(int deviceType)
 {
+    store_.SettleUnsavedRun();
     state_.Start();
     deviceType_ = deviceType;
     clock_.Start(store_.Now());
@@ -57,6 +70,9 @@ void TLiveRun::FinishFile() { store_.FinishLiveFile(store_.LiveRecord().Mode == 
 
 void TLiveRun::DiscardFile() { store_.DiscardLiveFile(); }
 
-QString TLiveRun::AutosaveDue() const { return autosave_.Due(Recording(), FileName()); }
+QString TLiveRun::AutosaveDue() const
+{
+    return TAutosavePolicy::Due(Recording(), FileName(), store_.UnsavedRunFile());
+}
 
 }

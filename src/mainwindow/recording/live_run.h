@@ -30,7 +30,7 @@ public:
     int Run() const override { return state_.Run(); }
     bool StillRecording(int run) const { return state_.StillRecording(run); }
     double Elapsed() const override;
-    // The device type at the start, or the first reading's when that was unknown (-1).
+    // The device type at the start, or the first reading's while the run holds none.
     int DeviceType() const { return deviceType_; }
     bool TakesReadingOf(int deviceType) override;
     void AddPoint(int channel, double x, double y) override;
@@ -43,9 +43,9 @@ public:
     // one awaiting them; '' when there is neither.
     const QString& EndOfRunFileName() const;
 
-    // A start: recording and counted, its clock from now, the previous run's file no longer
-    // waiting. The live record then starts afresh for the instrument connected and its file is
-    // created.
+    // A start: an unsaved previous run tried once more, then recording and counted, its clock
+    // from now, the previous run's file no longer waiting. The live record then starts afresh for
+    // the instrument connected and its file is created.
     void Start(int deviceType);
     void NewLiveRecord(int deviceType);
     void CreateFile();
@@ -63,6 +63,8 @@ public:
     QString AutosaveDue() const;
 
 private:
+    bool HoldsReading() const;
+
     store::TRecordStore& store_;
     TLivePointView& view_;
     TRunState state_;

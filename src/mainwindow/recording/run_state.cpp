@@ -39,4 +39,11 @@ bool TRunState::FirstUnknownChannel()
     return true;
 }
 
+QString RunEndedText(const QString& why)
+{
+    return QStringLiteral("Регистрация закончена: %1").arg(why);
+}
+
+QString RunEndedByReconnectText() { return QStringLiteral("прибор подключен заново"); }
+
 }

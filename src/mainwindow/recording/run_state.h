@@ -18,6 +18,10 @@ TRecordActionLook RecordActionLook(bool recording);
 // ended, and a Yes discards the run.
 bool StopAsksFirst(int deviceType, bool stopByInstrument);
 
+// The status line's word on a run that the program ended, and why: here a port opened anew.
+QString RunEndedText(const QString& why);
+QString RunEndedByReconnectText();
+
 class TRunState {
 public:
     bool Recording() const { return recording_; }

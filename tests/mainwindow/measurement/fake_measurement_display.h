@@ -60,6 +60,7 @@ public:
     std::optional<model::TBaseRecord> endOfRunRecord;
     int endOfRunSaves = 0;
     std::vector<bool> startStops;  // byInstrument of each run of the record action
+    QStringList programEnds;
     bool rowFromFrame = false;
     std::vector<bool> storedFromFrame;  // rowFromFrame of each row the store action stored
     std::optional<mainwindow::TTitrationParamTexts> titrationTexts;
@@ -127,6 +128,11 @@ public:
     {
         startStops.push_back(byInstrument);
         recording = !recording;
+    }
+    void EndRunByProgram(const QString& why) override
+    {
+        programEnds.push_back(why);
+        recording = false;
     }
     void SetRowFromFrame(bool fromFrame) override { rowFromFrame = fromFrame; }
     void ShowTitrationParams(const mainwindow::TTitrationParamTexts& texts) override

@@ -153,7 +153,8 @@ TEST_F(MeasurementRouterTest, AnotherInstrumentsReadingEndsTheRunBeforeItIsTaken
     display.recording = true;
     Send(41, 0, 7.0);
     Send(3, 0, 1.0);
-    EXPECT_EQ(display.startStops, std::vector<bool>{true});
+    EXPECT_TRUE(display.startStops.empty());
+    EXPECT_EQ(display.programEnds, QStringList{"данные пришли от прибора другого типа"});
     EXPECT_EQ(display.points, (std::vector<TPointCall>{{0, display.elapsed, 7.0}}));
     EXPECT_EQ(display.liveRecordMode, 41);
     EXPECT_EQ(display.deviceChanges, (std::vector<int>{41, 3}));

@@ -53,6 +53,7 @@ TEST_P(RunTypeTest, TakesOneInstrumentsReadings)
     const TypeCase& c = GetParam();
     StartRun(c.atStart);
     EXPECT_TRUE(run.TakesReadingOf(c.first));
+    run.AddPoint(0, 1.0, 1.0);
     EXPECT_FALSE(run.TakesReadingOf(c.other));
     EXPECT_TRUE(run.TakesReadingOf(c.first));
     EXPECT_EQ(run.DeviceType(), c.runType);
@@ -62,7 +63,8 @@ TEST_P(RunTypeTest, TakesOneInstrumentsReadings)
 INSTANTIATE_TEST_SUITE_P(
     Starts, RunTypeTest,
     ::testing::Values(TypeCase{"KnownAtStart", dtTitrator, dtTitrator, 3, dtTitrator},
-                      TypeCase{"FirstReadingsType", dtNone, dtTitrator, 3, dtTitrator}),
+                      TypeCase{"FirstReadingsType", dtNone, dtTitrator, 3, dtTitrator},
+                      TypeCase{"StaleTypeBeforeAnyReading", 3, dtTitrator, 3, dtTitrator}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LiveRunTest, TheFileIsOpenFromStartToStopAndHoldsTheFolder)

@@ -27,29 +27,24 @@ TEST(RunClockTest, CountsFromTheStartDateAcrossMidnightAndTheTimeOfDayBeforeAnyS
 TEST(AutosavePolicyTest, FailuresAreToldOncePerRunOfFailuresAndRetried)
 {
     TAutosavePolicy policy;
-    EXPECT_EQ(policy.Due(false, "0"), "") << "idle";
-    EXPECT_EQ(policy.Due(true, ""), "") << "no file";
-    EXPECT_EQ(policy.Due(true, "0"), "0");
-    EXPECT_TRUE(policy.Outcome("0", "disk full"));
-    EXPECT_FALSE(policy.Outcome("0", "disk full"));
-    EXPECT_EQ(policy.Due(true, "0"), "0") << "the next tick tries again";
-    EXPECT_FALSE(policy.Outcome("0", ""));
-    EXPECT_TRUE(policy.Outcome("0", "disk full")) << "a new run of failures is told";
+    EXPECT_EQ(TAutosavePolicy::Due(false, "0", ""), "") << "idle";
+    EXPECT_EQ(TAutosavePolicy::Due(true, "", ""), "") << "no file";
+    EXPECT_EQ(TAutosavePolicy::Due(true, "0", ""), "0");
+    EXPECT_TRUE(policy.Outcome("disk full"));
+    EXPECT_FALSE(policy.Outcome("disk full"));
+    EXPECT_FALSE(policy.Outcome(""));
+    EXPECT_TRUE(policy.Outcome("disk full")) << "a new run of failures is told";
 }
 
-TEST(AutosavePolicyTest, FailedFinalSaveIsRetriedSilentlyUntilSavedOrTheNextRun)
+TEST(AutosavePolicyTest, UnsavedRunIsRetriedFirstAndItsFailuresAreNotToldAgain)
 {
+    EXPECT_EQ(TAutosavePolicy::Due(false, "", "3"), "3");
+    EXPECT_EQ(TAutosavePolicy::Due(true, "5", "3"), "3");
     TAutosavePolicy policy;
-    policy.FinalSaveFailed("3");
-    EXPECT_EQ(policy.Due(false, ""), "3");
-    EXPECT_FALSE(policy.Outcome("3", "still failing")) << "the stop told it already";
-    EXPECT_EQ(policy.Due(false, ""), "3");
-    policy.Outcome("3", "");
-    EXPECT_EQ(policy.Due(false, ""), "");
-
-    policy.FinalSaveFailed("4");
+    policy.FinalSaveFailed();
+    EXPECT_FALSE(policy.Outcome("still failing")) << "the stop told it already";
     policy.RunStarted();
-    EXPECT_EQ(policy.Due(true, "5"), "5");
+    EXPECT_TRUE(policy.Outcome("disk full"));
 }
 
 TEST(RunStateTest, QuestionHoldsOnlyForItsRunAndUnknownChannelIsToldOncePerRun)
