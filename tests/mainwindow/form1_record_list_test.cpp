@@ -197,7 +197,7 @@ TEST_F(Form1RecordListTest, RemovalAsksFirstAndTakesTheShownStoredRecordsFileAnd
     EXPECT_TRUE(SelectedLines().isEmpty());
 }
 
-TEST_F(Form1RecordListTest, TheLiveRecordCannotBeRemovedNorItsLineWhenMerelySelected)
+TEST_F(Form1RecordListTest, TheLiveRecordCannotBeRemovedAlsoWhenTheKeysMoveToItsLine)
 {
     Stored("stored", today, "сохранённая");
     Actn("RebuildDBActn").Execute();
