@@ -148,12 +148,14 @@ bool TShownRecordProps::CutRecordMayBeWritten()
                                       common::BoxButtons::YesNo) == common::BoxAnswer::Yes;
 }
 
+// A record written is not written again, nor a cut one asked about again, until the next edit.
 // A failed save is told once, naming the record; the edits stay on screen and the record counts
 // as unchanged until the next edit, so that leaving it is never blocked nor told again.
 bool TShownRecordProps::WriteShownRecord(const model::TBaseRecord& record)
 {
     try {
         parts_.store.SaveRecordFile(parts_.shownRecord.FileName(), record);
+        parts_.shownRecord.MarkWritten();
         return true;
     } catch (...) {
         const QString reason = common::CurrentErrorMessage();

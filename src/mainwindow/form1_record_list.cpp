@@ -44,6 +44,8 @@ void TForm1::CreateRecordListCommands()
             [this] { RunReportingErrors([this] { RecordList->DateTimePicker1Change(); }); });
     connect(&RecordArea->List(), &QListView::clicked, this,
             [this] { RunReportingErrors([this] { RecordList->ListBox1Click(); }); });
+    connect(&RecordArea->List(), &TRecordListView::KeyboardMoved, this,
+            [this] { RunReportingErrors([this] { RecordList->ListBox1KeyMove(); }); });
 }
 
 void TForm1::OpenBase(const QString& folder) { RecordList->OpenBase(folder); }
@@ -104,8 +106,9 @@ void TRecordListCommands::ShowPropsActnExecute()
 
 void TRecordListCommands::RemoveActnUpdate() { parts_.remove.SetEnabled(!LiveRecordIsShown()); }
 
-// The selected line is removed, never the live record's own: the keyboard can select its line
-// without showing it.
+// The selected line is removed, never the live record's own. It need not be the record on
+// screen (a line the keyboard moved to could not be shown): that record keeps its file unless
+// it is the one removed.
 void TRecordListCommands::RemoveActnExecute()
 {
     if (LiveRecordIsShown())
@@ -121,7 +124,8 @@ void TRecordListCommands::RemoveActnExecute()
     if (LiveRecordShown(fileName, parts_.run.FileName(), store.BrowseDir()))
         return;
     store.DeleteRecord(fileName);
-    parts_.shownRecord.ForgetFile();
+    if (fileName == parts_.shownRecord.FileName())
+        parts_.shownRecord.ForgetFile();
     RefreshBaseList();
 }
 
@@ -176,15 +180,23 @@ bool TRecordListCommands::LiveRecordIsShown() const
 // The error goes on to be told.
 void TRecordListCommands::ListBox1Click()
 {
-    const int line = parts_.recordArea.List().SelectedLine();
-    if (line < 0)
-        return;
     try {
-        parts_.showRecord(parts_.store.FilteredList()[std::size_t(line)].FileName);
+        ShowSelectedLine();
     } catch (...) {
         SelectShownRecordsLine();
         throw;
     }
+}
+
+// The keys step through the list: a line that cannot be shown keeps the selection, so that the
+// next key goes on from there.
+void TRecordListCommands::ListBox1KeyMove() { ShowSelectedLine(); }
+
+void TRecordListCommands::ShowSelectedLine()
+{
+    const int line = parts_.recordArea.List().SelectedLine();
+    if (line >= 0)
+        parts_.showRecord(parts_.store.FilteredList()[std::size_t(line)].FileName);
 }
 
 void TRecordListCommands::SelectShownRecordsLine()

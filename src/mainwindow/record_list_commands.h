@@ -64,13 +64,17 @@ public:
 
     // The record on screen is the live one (its name, no disk browsed).
     bool LiveRecordIsShown() const;
-    // A line whose file cannot be shown gives the selection back to the shown record's line.
+    // A click and the operator's keyboard move show the selected line's record. A line whose
+    // file cannot be shown gives a click's selection back to the shown record's line; a keyboard
+    // move's stays where the keys put it.
     void ListBox1Click();
+    void ListBox1KeyMove();
     void SelectShownRecordsLine();
     void RefreshBaseList();
 
 private:
     void ShowListedFolder();
+    void ShowSelectedLine();
 
     TRecordListParts parts_;
     TDiscForm* discForm_;

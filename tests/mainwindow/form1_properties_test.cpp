@@ -15,10 +15,12 @@
 #include "store/record_file.h"
 #include "store/store_errors.h"
 #include "support/pty_instrument.h"
+#include "support/saves_seen.h"
 
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -29,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 
 namespace lmv::test {
 namespace {
@@ -477,6 +480,95 @@ TEST_F(Form1PropertiesTest, ACutRecordAsksBeforeItIsWrittenShortened)
     EXPECT_FALSE(store.ReadRecordFile("cut.lmv", saved).Cut) << "only the part read is kept";
     EXPECT_EQ(saved.Title, "Правка");
     EXPECT_LT(saved.Channels.back().Points.size(), 2u);
+}
+
+// A record that was written is not written again for the same edit: not as the window closes
+// and then as the record is left, nor as a run starts or the folder changes with the window open.
+class Form1WrittenOnceTest;
+
+struct WrittenOnceCase {
+    const char* name;
+    std::function<void(Form1WrittenOnceTest&, const QString& other)> leave;
+};
+
+class Form1WrittenOnceTest : public Form1PropertiesTest,
+                             public ::testing::WithParamInterface<WrittenOnceCase> {
+public:
+    using Form1PropertiesTest::ClickLine;
+    using Form1PropertiesTest::Form;
+    using Form1PropertiesTest::Props;
+    using Form1PropertiesTest::StartRun;
+    FakeDesktop& Desktop() { return desktop; }
+    QString Folder() const { return folder.path(); }
+};
+
+TEST_P(Form1WrittenOnceTest, AnEditedStoredRecordIsWrittenOnce)
+{
+    const QString edited = Indexed("Старое");
+    const QString other = Indexed("Другое");
+    const QString path = store.RecordDir() + edited;
+    Form().Actn("ShowPropsActn").Execute();
+    ClickLine(edited);
+    TypeTitle("Новое");
+    const SavesSeen saves;
+    GetParam().leave(*this, other);
+    EXPECT_EQ(saves.Count(path), 1);
+    TBaseRecord saved;
+    store::ReadRecordFile(path, saved);
+    EXPECT_EQ(saved.Title, "Новое");
+    EXPECT_TRUE(notifier.boxes.isEmpty()) << notifier.boxes.join("|").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Leaving, Form1WrittenOnceTest,
+    ::testing::Values(WrittenOnceCase{"WindowClosedThenAnotherLineClicked",
+                                      [](Form1WrittenOnceTest& test, const QString& other) {
+                                          test.Props().close();
+                                          test.ClickLine(other);
+                                      }},
+                      WrittenOnceCase{"RunStartedWithTheWindowOpen",
+                                      [](Form1WrittenOnceTest& test, const QString&) {
+                                          ASSERT_FALSE(test.StartRun(1, {}).isEmpty());
+                                      }},
+                      WrittenOnceCase{"FolderOpenedWithTheWindowOpen",
+                                      [](Form1WrittenOnceTest& test, const QString&) {
+                                          test.Desktop().folders = {test.Folder() + "/Другая база"};
+                                          test.Form().Actn("OpenBaseActn").Action()->trigger();
+                                      }}),
+    [](const ::testing::TestParamInfo<WrittenOnceCase>& info) { return info.param.name; });
+
+// Written on the operator's Yes, the cut record's file holds just what is on screen: the
+// question is not asked again, nor the file written again.
+TEST_F(Form1PropertiesTest, ACutRecordWrittenOnItsQuestionIsNotAskedAboutAgain)
+{
+    const QString next = Indexed("Следующая");
+    const QString newer = Indexed("Новой версии");
+    TBaseRecord whole;
+    whole.Mode = 1;
+    whole.Title = "Обрыв";
+    whole.Channels = {{0, {{0, 1}, {1, 2}}}, {1, {{0, 1}, {1, 2}}}};
+    const QString cut = store.SaveNewRecord(whole);
+    const QString cutPath = store.RecordDir() + cut;
+    ASSERT_TRUE(QFile::resize(cutPath, QFileInfo(cutPath).size() - 8));
+    QFile newerFile(store.RecordDir() + newer);
+    ASSERT_TRUE(newerFile.open(QIODevice::ReadWrite));
+    newerFile.write("LMVRv200");
+    newerFile.close();
+    RefreshList();
+    ClickLine(cut);
+    TypeTitle("Правка");
+    const SavesSeen saves;
+    notifier.answers = {common::BoxAnswer::Yes};
+    ClickLine(newer);  // refused: the cut record stays on screen
+    ASSERT_EQ(form->ShownRecord().FileName(), cut);
+    ClickLine(next);
+    ASSERT_EQ(form->ShownRecord().FileName(), next);
+    EXPECT_EQ(notifier.boxes.filter("только прочитанная часть").size(), 1)
+        << notifier.boxes.join("|").toStdString();
+    EXPECT_EQ(saves.Count(cutPath), 1);
+    TBaseRecord saved;
+    EXPECT_FALSE(store.ReadRecordFile(cut, saved).Cut);
+    EXPECT_EQ(saved.Title, "Правка");
 }
 
 struct RunLabelCase {

@@ -74,6 +74,20 @@ protected:
 
     mainwindow::TAction& Actn(const char* name) { return Form().Actn(QString::fromLatin1(name)); }
 
+    // On screen, for the keys.
+    void ShowWindow()
+    {
+        Form().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    QString TitleOnDisk(const QString& name) const
+    {
+        model::TBaseRecord record;
+        store::ReadRecordFile(store.RecordDir() + name, record);
+        return record.Title;
+    }
+
     static void Put(const QString& path, const QByteArray& bytes)
     {
         QFile file(path);
@@ -183,7 +197,7 @@ TEST_F(Form1RecordListTest, RemovalAsksFirstAndTakesTheShownStoredRecordsFileAnd
     EXPECT_TRUE(SelectedLines().isEmpty());
 }
 
-TEST_F(Form1RecordListTest, TheLiveRecordCannotBeRemovedNorItsLineWhenMerelySelected)
+TEST_F(Form1RecordListTest, TheLiveRecordCannotBeRemovedAlsoWhenTheKeysMoveToItsLine)
 {
     Stored("stored", today, "сохранённая");
     Actn("RebuildDBActn").Execute();
@@ -198,28 +212,98 @@ TEST_F(Form1RecordListTest, TheLiveRecordCannotBeRemovedNorItsLineWhenMerelySele
     Actn("RemoveActn").Update();
     EXPECT_TRUE(Actn("RemoveActn").Enabled());
 
-    // The keyboard moves to the live line without showing it.
-    List().setCurrentRow(1);
+    // The keyboard moves to the live line, which shows the live record.
+    ShowWindow();
+    QTest::keyClick(&List(), Qt::Key_Down);
+    EXPECT_EQ(form->ShownRecord().FileName(), live);
+    Actn("RemoveActn").Update();
+    EXPECT_FALSE(Actn("RemoveActn").Enabled());
     notifier.answers = {common::BoxAnswer::Yes};
     Actn("RemoveActn").Execute();
     EXPECT_TRUE(QFileInfo::exists(store.RecordDir() + live));
     EXPECT_EQ(store.HeaderList().size(), 2u);
 }
 
-TEST_F(Form1RecordListTest, TheKeyboardSelectsALineWithoutShowingItsRecord)
+// The keys step through the list as clicks do: the record left is written with its edits. The
+// list's own refill and reselection show nothing.
+TEST_F(Form1RecordListTest, TheKeyboardShowsTheLineItMovesToAsAClickDoes)
 {
     Stored("0", today, "первая");
     Stored("1", today.addSecs(60), "вторая");
     Actn("RebuildDBActn").Execute();
-    Form().show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    ShowWindow();
     ClickLine(0);
+    Retitle(QStringLiteral("новая"));
+    Actn("ShowAllActn").Execute();
+    EXPECT_EQ(TitleOnDisk("0"), QStringLiteral("первая"));
+    EXPECT_EQ(form->ShownRecord().FileName(), QStringLiteral("0"));
+
     QTest::keyClick(&List(), Qt::Key_Down);
     EXPECT_EQ(List().currentRow(), 1);
     EXPECT_EQ(SelectedLines(), QStringList({Lines()[1]}));
-    EXPECT_EQ(form->ShownRecord().FileName(), QStringLiteral("0"));
+    EXPECT_EQ(form->ShownRecord().FileName(), QStringLiteral("1"));
+    EXPECT_EQ(TitleOnDisk("0"), QStringLiteral("новая"));
     QTest::keyClick(&List(), Qt::Key_Up);
     EXPECT_EQ(SelectedLines(), QStringList({Lines()[0]}));
+    EXPECT_EQ(form->ShownRecord().FileName(), QStringLiteral("0"));
+    EXPECT_TRUE(notifier.boxes.isEmpty());
+}
+
+// The line the keys moved to is the record on screen: removing it leaves the edits of the
+// record left on disk.
+TEST_F(Form1RecordListTest, RemovingALineTheKeysMovedToKeepsTheEditsOfTheRecordLeft)
+{
+    Stored("0", today, "первая");
+    Stored("1", today.addSecs(60), "вторая");
+    Actn("RebuildDBActn").Execute();
+    ShowWindow();
+    ClickLine(0);
+    Retitle(QStringLiteral("новая"));
+    QTest::keyClick(&List(), Qt::Key_Down);
+    notifier.answers = {common::BoxAnswer::Yes};
+    Actn("RemoveActn").Execute();
+    EXPECT_FALSE(QFileInfo::exists(store.RecordDir() + QStringLiteral("1")));
+    EXPECT_EQ(Titles(), QStringList({"новая"}));
+    EXPECT_EQ(TitleOnDisk("0"), QStringLiteral("новая"));
+    EXPECT_TRUE(form->ShownRecord().FileName().isEmpty());
+}
+
+// A line the keys move to that cannot be shown (a record of another version) keeps the
+// selection, and the next key goes on from there; removing it leaves the record on screen
+// its file, so that its edits still reach it.
+TEST_F(Form1RecordListTest, ALineTheKeysCannotShowKeepsTheSelectionAndTheShownRecordItsFile)
+{
+    Stored("0", today, "первая");
+    Stored("1", today.addSecs(60), "новой версии");
+    Stored("2", today.addSecs(120), "третья");
+    Actn("RebuildDBActn").Execute();
+    QFile newer(store.RecordDir() + QStringLiteral("1"));
+    ASSERT_TRUE(newer.open(QIODevice::ReadWrite));
+    newer.write("LMVRv200");
+    newer.close();
+    ShowWindow();
+    ClickLine(0);
+
+    QTest::keyClick(&List(), Qt::Key_Down);
+    EXPECT_EQ(notifier.boxes.size(), 1);
+    EXPECT_EQ(form->ShownRecord().FileName(), QStringLiteral("0"));
+    EXPECT_EQ(SelectedLines(), QStringList({Lines()[1]}));
+    QTest::keyClick(&List(), Qt::Key_Down);
+    EXPECT_EQ(form->ShownRecord().FileName(), QStringLiteral("2"));
+
+    Retitle(QStringLiteral("правка"));
+    QTest::keyClick(&List(), Qt::Key_Up);
+    ASSERT_EQ(form->ShownRecord().FileName(), QStringLiteral("2"));
+    ASSERT_EQ(SelectedLines(), QStringList({Lines()[1]}));
+    notifier.answers = {common::BoxAnswer::Yes};
+    Actn("RemoveActn").Execute();
+    EXPECT_FALSE(QFileInfo::exists(store.RecordDir() + QStringLiteral("1")));
+    EXPECT_EQ(form->ShownRecord().FileName(), QStringLiteral("2"));
+    EXPECT_EQ(SelectedLines(), QStringList({Lines()[1]}));
+    Retitle(QStringLiteral("вторая правка"));
+    QTest::keyClick(&List(), Qt::Key_Up);
+    EXPECT_EQ(form->ShownRecord().FileName(), QStringLiteral("0"));
+    EXPECT_EQ(TitleOnDisk("2"), QStringLiteral("вторая правка"));
 }
 
 TEST_F(Form1RecordListTest, ARetitledLineKeepsItsPlaceAndAnUnlistedNameChangesNothing)

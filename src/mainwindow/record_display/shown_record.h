@@ -31,6 +31,9 @@ public:
     // Changed by the operator, not only by the peaks' recalculation when it was shown.
     bool Edited() const { return edited_; }
     void ForgetRecalculation() { edited_ = false; }
+    // Its file now holds what is on screen: nothing is left to write, and a cut record's file
+    // was cut to the part shown.
+    void MarkWritten() { modified_ = edited_ = cut_ = false; }
     // The properties window's edits taken into the copy on screen.
     model::TBaseRecord& EditableRecord() { return record_; }
     // The one list of its peaks, which the peak set works on; it outlives every record shown.

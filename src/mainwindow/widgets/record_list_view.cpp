@@ -2,6 +2,8 @@
 
 #include "mainwindow/record_list/record_list_model.h"
 
+#include <utility>
+
 namespace lmv::mainwindow {
 
 TRecordListView::TRecordListView(const model::TBaseHeader& list, QWidget* parent)
@@ -41,5 +43,23 @@ void TRecordListView::Refill(const std::function<void()>& change)
 }
 
 void TRecordListView::LineChanged(int row) { lines_->LineChanged(row); }
+
+// Told once the key is handled, so that what the move sets off never runs inside the selection
+// model's own change.
+void TRecordListView::keyPressEvent(QKeyEvent* event)
+{
+    keyPressed_ = true;
+    QListView::keyPressEvent(event);
+    keyPressed_ = false;
+    if (std::exchange(movedByKey_, false))
+        emit KeyboardMoved();
+}
+
+void TRecordListView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QListView::currentChanged(current, previous);
+    if (keyPressed_)
+        movedByKey_ = true;
+}
 
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The record list's control: a view of the store's filtered list in lines of one height, so that
-// refilling it lays out and formats only the lines on screen.
+// refilling it lays out and formats only the lines on screen. It tells when the operator's keys
+// move its current line (no click is told then); the program's own moves tell nothing.
 #include "model/recording_model.h"
 
 #include <QListView>
@@ -11,6 +12,7 @@ namespace lmv::mainwindow {
 class TRecordListModel;
 
 class TRecordListView : public QListView {
+    Q_OBJECT
 public:
     // The list stays its owner's; every change of it goes through Refill or LineChanged.
     explicit TRecordListView(const model::TBaseHeader& list, QWidget* parent = nullptr);
@@ -28,8 +30,18 @@ public:
     void Refill(const std::function<void()>& change);
     void LineChanged(int row);
 
+signals:
+    // After the key that moved the current line was handled.
+    void KeyboardMoved();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
 private:
     TRecordListModel* lines_;
+    bool keyPressed_ = false;
+    bool movedByKey_ = false;
 };
 
 }
