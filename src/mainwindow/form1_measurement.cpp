@@ -13,6 +13,7 @@
 #include "mainwindow/readings_table_commands.h"
 #include "mainwindow/record_display/live_record_shown.h"
 #include "mainwindow/record_list_commands.h"
+#include "mainwindow/record_on_screen.h"
 #include "mainwindow/recording/live_run.h"
 #include "mainwindow/rules/device_types.h"
 #include "mainwindow/shown_record_props.h"
@@ -57,6 +58,7 @@ void TForm1::CreateMeasurements()
                 [this](const TTitrationParamTexts& texts) { TitrationParams->Show(texts); },
             .showError = [this](const QString& message) { ShowError(message); }},
         TDevicePageParts{.deviceType = deviceType_,
+                         .leaveStoredRecord = [this] { OnScreen->LeaveStoredRecord(); },
                          .configureForDevice = [this](int code) { ConfigureForDevice(code); },
                          .pages = ChannelPages->Tabs(),
                          .corrosionPanel = ReadingsPage->CorrosionPanel(),
@@ -131,6 +133,7 @@ int TForm1DevicePages::DeviceType() const { return parts_.deviceType; }
 
 void TForm1DevicePages::ChangeDeviceType(int code)
 {
+    parts_.leaveStoredRecord();
     parts_.deviceType = code;
     parts_.configureForDevice(code);
     ForgetTabWidths(parts_.pages);

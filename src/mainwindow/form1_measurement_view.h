@@ -70,6 +70,7 @@ private:
 // The device type the window is laid out for, and the controls that follow it.
 struct TDevicePageParts {
     int& deviceType;
+    std::function<void()> leaveStoredRecord;
     std::function<void(int)> configureForDevice;
     QTabWidget& pages;
     QWidget& corrosionPanel;

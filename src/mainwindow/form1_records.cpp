@@ -149,6 +149,23 @@ void TRecordOnScreen::ShowRecord(const QString& fileName, TTableOnShow table)
     parts_.chartZoom();
 }
 
+void TRecordOnScreen::LeaveStoredRecord()
+{
+    TShownRecord& shown = parts_.shownRecord;
+    if (shown.FileName().isEmpty() || parts_.liveRecordIsShown())
+        return;
+    parts_.props.SaveProps();
+    shown.ShowNothing();
+    parts_.props.ShowRecord(shown.Record(), QString());
+    for (const TCurveId curve : AllCurves)
+        parts_.curveViews.Clear(curve);
+    solvers_.Primary().Clear();
+    solvers_.External().Clear();
+    parts_.shownPeaks.RecalculateShownPeaks();
+    shown.ForgetRecalculation();
+    parts_.refreshBaseList();
+}
+
 void TRecordOnScreen::DrawRecordChannels()
 {
     for (const model::TSingleChannel& channel : parts_.shownRecord.Record().Channels) {

@@ -57,6 +57,10 @@ public:
     void NewRecord();
     void FinishRecord();
     void ShowRecord(const QString& fileName, TTableOnShow table);
+    // Before another instrument's pages are laid out: a stored record on screen is left as a
+    // click on another line leaves it, and nothing is shown in its place, so no record is ever
+    // drawn under another type's labels. The live record stays.
+    void LeaveStoredRecord();
 
     TChart2Solvers& Solvers() { return solvers_; }
     const TChart2Solvers& Solvers() const { return solvers_; }

@@ -23,6 +23,13 @@ void TShownRecord::Load(store::TRecordStore& store, const QString& fileName)
     onDisk_ = !live && !store.BrowseDir().isEmpty();
 }
 
+void TShownRecord::ShowNothing()
+{
+    record_ = {};
+    fileName_.clear();
+    modified_ = edited_ = cut_ = onDisk_ = false;
+}
+
 void StartLiveRecord(model::TBaseRecord& live, int deviceType)
 {
     live.Params.clear();

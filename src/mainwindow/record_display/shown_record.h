@@ -45,6 +45,9 @@ public:
     // model::NotARecordFile.
     void Load(store::TRecordStore& store, const QString& fileName);
 
+    // Nothing on screen: an empty record of no file, unchanged.
+    void ShowNothing();
+
     // The record on screen becomes this whole record (a finished run that was shown while it
     // recorded), the file name and the flags kept.
     void Adopt(const model::TBaseRecord& record) { record_ = record; }
