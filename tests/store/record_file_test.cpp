@@ -420,7 +420,9 @@ TEST_F(RecordFileOnDisk, ARecordLargerThanAnyRunIsRefusedUnreadWithItsName)
             ADD_FAILURE() << size;
         } catch (const TooLargeFileError& error) {
             EXPECT_TRUE(error.message().contains(Path("huge"))) << error.message().toStdString();
-            EXPECT_TRUE(error.message().contains("256 МБ")) << error.message().toStdString();
+            EXPECT_TRUE(error.message().contains(
+                QStringLiteral("(%1 байт, допустимо не более 268435456 байт)").arg(size)))
+                << error.message().toStdString();
         }
         EXPECT_EQ(rec, FullRecord());
     }
