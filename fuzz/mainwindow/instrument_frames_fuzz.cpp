@@ -131,6 +131,9 @@ struct TProgram {
 
 }
 
+// The font configuration library keeps a little of what the window's first font lookup allocates.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static int argc = 1;

@@ -197,9 +197,12 @@ void TRecordStore::CompleteBackgroundWrite()
     if (!save_->InFlight())
         return;
     const QString error = save_->Wait();
+    const QString unflushed = std::exchange(unflushedInFlight_, QString());
+    const bool indexFollows = error.isEmpty() && !writingIndex_ && StartBackgroundIndexWrite();
+    // Told once the index is under way, so that the box's event loop does not hold it back.
     if (error.isEmpty())
-        TellUnflushedFolder(std::exchange(unflushedInFlight_, QString()));
-    if (error.isEmpty() && !writingIndex_ && StartBackgroundIndexWrite())
+        TellUnflushedFolder(unflushed);
+    if (indexFollows)
         return;
     const TSaveDone done = std::move(saveDone_);
     saveDone_ = nullptr;
