@@ -9,6 +9,7 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <exception>
+#include <utility>
 
 namespace lmv::link {
 
@@ -62,19 +63,22 @@ bool TInstrumentLink::Connected() const { return driver_.Connected(); }
 void TInstrumentLink::ReceiveData(const uint8_t* data, int size)
 {
     if (processing_) {
-        // Entered again from a nested event loop: this chunk waits until the current one is done.
+        // Entered again from a nested event loop of a handler (a question it waits to have
+        // answered): this chunk waits in memory until the current one is done.
         if (size > 0)
             heldChunks_.emplace_back(data, data + size);
         return;
     }
-    TFlagGuard processing(processing_);
-    shownErrors_.clear();
-    ProcessChunk(data, size);
-    while (!heldChunks_.empty()) {
-        const std::vector<uint8_t> chunk = std::move(heldChunks_.front());
-        heldChunks_.pop_front();
-        ProcessChunk(chunk.data(), static_cast<int>(chunk.size()));
+    {
+        TFlagGuard processing(processing_);
+        ProcessChunk(data, size);
+        while (!heldChunks_.empty()) {
+            const std::vector<uint8_t> chunk = std::move(heldChunks_.front());
+            heldChunks_.pop_front();
+            ProcessChunk(chunk.data(), static_cast<int>(chunk.size()));
+        }
     }
+    ShowFailures(std::exchange(failures_, {}));
 }
 
 void TInstrumentLink::ProcessChunk(const uint8_t* data, int size)
@@ -153,15 +157,26 @@ bool TInstrumentLink::CallHandler(const TRxFrame& frame)
     }
 }
 
+// A handler failing on every frame of a backlog is told once for the chunk, not once per frame.
 void TInstrumentLink::ShowHandlerError(const QString& message)
 {
-    // Chunks that arrive while this box is open are held (ReceiveData), so their errors cannot
-    // open a second box on top of it. A handler failing on every frame of a backlog shows its
-    // message once for the chunk, not once per frame.
-    if (shownErrors_.contains(message))
-        return;
-    shownErrors_.append(message);
-    notifier_.MessageBox(message, common::BoxIcon::Error, common::BoxButtons::Ok);
+    if (!failures_.contains(message))
+        failures_.append(message);
+}
+
+// Opened once the chunk is done, so that the chunks arriving while a box is open are parsed and
+// recorded at once. A failure whose box is still open is beeped instead of opening a second one.
+void TInstrumentLink::ShowFailures(const QStringList& failures)
+{
+    for (const QString& message : failures) {
+        if (openFailures_.contains(message)) {
+            notifier_.Beep();
+            continue;
+        }
+        openFailures_.append(message);
+        notifier_.MessageBox(message, common::BoxIcon::Error, common::BoxButtons::Ok);
+        openFailures_.removeOne(message);
+    }
 }
 
 const TFrameParser& TInstrumentLink::Parser() const { return parser_; }

@@ -50,7 +50,9 @@ public:
     void Disconnect();
     bool Connected() const;
 
-    // The parser's entry: one received chunk. Also called directly by tests and the fuzzer.
+    // The parser's entry: one received chunk. Also called directly by tests and the fuzzer. A
+    // handler's failure is boxed once the chunk is done; while its box is open, further chunks
+    // are handled as they come and the same failure only beeps.
     void ReceiveData(const uint8_t* data, int size);
 
     // The payload written at offsets 3 .. len+1 of TxFrame, framed with `code` and L = len and
@@ -92,6 +94,7 @@ private:
     void EndWait(const TRxFrame* answer, TRequestEnd end);
     bool CallHandler(const TRxFrame& frame);  // false when the handler raised an error
     void ShowHandlerError(const QString& message);
+    void ShowFailures(const QStringList& failures);
     void OnPortLost();
 
     common::Notifier& notifier_;
@@ -108,7 +111,8 @@ private:
     int requestTimeoutMs_ = RequestTimeoutMs;
     bool processing_ = false;
     std::deque<std::vector<uint8_t>> heldChunks_;
-    QStringList shownErrors_;  // handler errors already shown while processing this chunk
+    QStringList failures_;  // handler errors of the chunk being processed, told once it is done
+    QStringList openFailures_;  // the failures whose boxes are open
 };
 
 }

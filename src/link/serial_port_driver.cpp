@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #ifndef Q_OS_WIN
 #include <poll.h>
@@ -66,6 +67,9 @@ TSerialPortDriver::TSerialPortDriver(QObject* parent)
 {
     receiveBuffer_.assign(static_cast<size_t>(inBufSize_), 0);
     port_->setReadBufferSize(inBufSize_);
+    // Armed anew at each poll: a timer does not fire inside its own handler, and a receiver's
+    // box must not stop the reading.
+    pollTimer_->setSingleShot(true);
     connect(pollTimer_, &QTimer::timeout, this, &TSerialPortDriver::Poll);
     connect(port_, &QSerialPort::errorOccurred, this,
             [this](QSerialPort::SerialPortError error) { OnPortError(error); });
@@ -312,20 +316,26 @@ bool TSerialPortDriver::SetRTS(bool value)
 
 void TSerialPortDriver::Poll()
 {
-    // A receiver that runs a nested event loop must not have its bytes overwritten by a further
-    // read into the one buffer; the bytes wait in the port until it returns.
-    if (!Connected() || delivering_)
+    if (!Connected())
         return;
-    const qint64 count = port_->read(reinterpret_cast<char*>(receiveBuffer_.data()), inBufSize_);
+    pollTimer_->start(pollingDelay_);
+    // A receiver that runs a nested event loop (a box) still holds its chunk in the one buffer:
+    // the port is read all the same, into a buffer of this poll's own, so no byte waits in it.
+    std::vector<uint8_t> nested;
+    if (delivering_)
+        nested.resize(receiveBuffer_.size());
+    std::vector<uint8_t>& buffer = delivering_ ? nested : receiveBuffer_;
+    const qint64 count = port_->read(reinterpret_cast<char*>(buffer.data()), inBufSize_);
     if (count <= 0 || !OnReceiveData)
         return;
-    delivering_ = true;
+    const bool outer = !std::exchange(delivering_, true);
     try {
-        OnReceiveData(receiveBuffer_.data(), static_cast<int>(count));
+        OnReceiveData(buffer.data(), static_cast<int>(count));
     } catch (...) {
         // Nothing may cross the event loop; the receiver reports its own failures.
     }
-    delivering_ = false;
+    if (outer)
+        delivering_ = false;
 }
 
 bool TSerialPortDriver::LineHungUp() const

@@ -1,7 +1,8 @@
 #pragma once
 // The serial-port component: owns one port, applies the line settings, polls for received bytes
 // on a timer of the UI thread and hands each non-empty chunk to OnReceiveData. It knows nothing
-// of frames.
+// of frames. The port is read on every poll, also while OnReceiveData runs a nested event loop:
+// such a chunk comes in a buffer of its own, valid only during its call.
 #include <QObject>
 #include <QString>
 #include <cstdint>

@@ -16,6 +16,7 @@
 #include "mainwindow/window_recording.h"
 #include "store/graph_file.h"
 #include "store/graph_text_export.h"
+#include "store/record_file.h"
 #include "store/record_folder.h"
 #include "store/store_errors.h"
 #include "store/text_import.h"
@@ -259,8 +260,14 @@ void TGraphFiles::ReadImportPoints(const QString& fileName, QStringList& problem
     parts_.curveViews.Hold();
     const auto release = qScopeGuard([this] { parts_.curveViews.Release(); });
     try {
+        // The record stops short of a file size that no reader would take.
+        constexpr int ImportChannel = 1;
         const store::TTextImportResult result = store::ReadImportFile(
-            fileName, [this](const model::TPoint& point) { parts_.addPoint(1, point.X, point.Y); });
+            fileName,
+            [this](const model::TPoint& point) {
+                parts_.addPoint(ImportChannel, point.X, point.Y);
+            },
+            store::PointsThatFit(parts_.store.LiveRecord(), ImportChannel));
         if (result.FailedLine > 0)
             problems << store::ImportStopText(fileName, result);
     } catch (...) {

@@ -7,13 +7,15 @@
 #include <QByteArrayView>
 #include <QString>
 #include <functional>
+#include <sys/types.h>
 
 namespace lmv::store {
 
 // A new file written piece by piece and put in place whole by Commit: until then an old file of
 // the name is untouched, and a file destroyed uncommitted leaves no trace. A symbolic link is
-// followed (the file it points to is replaced) and an old file's permissions are kept. Every
-// failure throws FileError, whose text names the file given and the system's reason.
+// followed (the file it points to is replaced; a link to no file is replaced itself) and an old
+// file's permissions are kept. Every failure throws FileError, whose text names the file given and
+// the system's reason.
 class TAtomicFile {
 public:
     // Creates the temporary file beside the target.
@@ -26,12 +28,19 @@ public:
     // exactly the earlier appends and can be committed with them.
     void Append(QByteArrayView bytes);
     // Flushes the bytes to disk and renames the file over the target, then syncs the folder.
-    // A failure before the rename leaves the target as it was; either way the file is done.
+    // A failure before the rename leaves the target as it was; either way the file is done. A
+    // folder that cannot be synced after the rename throws FolderNotFlushedError: the file is
+    // in place.
     void Commit();
     // The bytes appended so far.
     qint64 Size() const { return size_; }
 
 private:
+    void OpenNamedFile(const QByteArray& target, mode_t mode);
+    void NameUnnamedFile(const QByteArray& target);
+    void CopyIntoNamedFile(const QByteArray& target);
+    int WriteAll(const char* data, qsizetype size);  // errno of a failure, 0 when all is written
+    [[noreturn]] void Abandon(int error);
     void Discard();
 
     QString path_;  // as given: the messages name it

@@ -361,6 +361,51 @@ QByteArray SerializeRecord(const model::TBaseRecord& rec)
     return out.Take();
 }
 
+namespace {
+
+constexpr qint64 ChunkHead = 8;  // tag and length
+constexpr qint64 PointSize = sizeof(model::TPoint);
+// A channel's first point brings its id chunk and its points chunk with their count.
+constexpr qint64 FirstPointSize = ChunkHead + sizeof(int32_t) + ChunkHead + 4 + PointSize;
+
+qint64 TextChunkSize(const QString& text) { return ChunkHead + common::ToCp1251(text).size(); }
+
+}
+
+// Chunk for chunk as SerializeRecord writes them.
+qint64 SerializedRecordSize(const model::TBaseRecord& rec)
+{
+    qint64 size = MagicSize + ChunkHead + qint64(sizeof(rec.DateTime)) + TextChunkSize(rec.Title) +
+        ChunkHead + qint64(sizeof(rec.Mode));
+    if (!rec.Comments.isEmpty())
+        size += ChunkHead + rec.Comments.size();
+    for (const model::TParamRec& param : rec.Params)
+        size += TextChunkSize(param.Name) + TextChunkSize(param.Value);
+    size += ChunkHead + 4 + qint64(rec.Peaks.size()) * model::PeakRecSize;
+    if (rec.Result1 != model::NoResult)
+        size += 2 * (ChunkHead + qint64(sizeof(rec.Result1)));
+    for (const model::TSingleChannel& channel : rec.Channels) {
+        if (!channel.Points.empty())
+            size += FirstPointSize + (qint64(channel.Points.size()) - 1) * PointSize;
+    }
+    return size;
+}
+
+bool RecordFileFits(const model::TBaseRecord& rec)
+{
+    return SerializedRecordSize(rec) <= MaxStoreFileSize;
+}
+
+qint64 PointsThatFit(const model::TBaseRecord& rec, std::size_t channel)
+{
+    if (channel >= rec.Channels.size())
+        return std::numeric_limits<qint64>::max();
+    const qint64 room = MaxStoreFileSize - SerializedRecordSize(rec);
+    if (!rec.Channels[channel].Points.empty())
+        return std::max<qint64>(room / PointSize, 0);
+    return room < FirstPointSize ? 0 : 1 + (room - FirstPointSize) / PointSize;
+}
+
 TRecordReadResult ParseRecord(QByteArrayView bytes, model::TBaseRecord& rec)
 {
     if (!StartRecord(bytes, rec))

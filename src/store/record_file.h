@@ -39,6 +39,17 @@ struct TRecordReadResult {
 
 QByteArray SerializeRecord(const model::TBaseRecord& rec);
 
+// The size of the file SerializeRecord makes of rec, found without making it.
+qint64 SerializedRecordSize(const model::TBaseRecord& rec);
+
+// Whether rec's file is no larger than MaxStoreFileSize (store_errors.h): a larger one is refused
+// by every reader, so the program never writes it.
+bool RecordFileFits(const model::TBaseRecord& rec);
+
+// How many more points the channel at `channel` of rec takes before its file would pass
+// MaxStoreFileSize; a channel position that rec lacks takes none into the file, so any number.
+qint64 PointsThatFit(const model::TBaseRecord& rec, std::size_t channel);
+
 // Reads the bytes of a whole record file into rec, appending parameters and channels to what it
 // holds. A foreign file leaves Mode at model::NotARecordFile without an error. Throws
 // UnknownFormatError, InvalidIntegerError, or DamagedFileError for a parameter value or channel

@@ -17,6 +17,8 @@
 #include <QObject>
 #include <QScopeGuard>
 #include <algorithm>
+#include <csignal>
+#include <utility>
 
 namespace lmv::store {
 
@@ -54,12 +56,38 @@ bool NameTaken(const QString& path)
     return info.exists() || info.isSymLink();
 }
 
+// One file a line; past the first few, their count, so that a box stays on the screen.
+QStringList FileLines(const QStringList& files)
+{
+    constexpr qsizetype Shown = 20;
+    QStringList lines = files.mid(0, Shown);
+    if (files.size() > Shown)
+        lines
+            << QStringLiteral("… и ещё %1 (всего %2)").arg(files.size() - Shown).arg(files.size());
+    return lines;
+}
+
+// Runs a save whose file is in place unless it throws; a folder left unflushed after that is
+// no failed save: its message is returned instead ('' when none).
+template <typename Write> QString UnflushedFolderOf(Write write)
+{
+    try {
+        write();
+    } catch (const FolderNotFlushedError& error) {
+        return error.message();
+    }
+    return {};
+}
+
 }
 
 TRecordStore::TRecordStore(common::Notifier& notifier, const QString& documentsPath, Clock clock)
     : notifier_(notifier), clock_(std::move(clock)), startDir_(GetStartDir(documentsPath)),
       save_(std::make_unique<TBackgroundSave>()), saveContext_(std::make_unique<QObject>())
 {
+    // A file-size limit would otherwise kill the program at a save's write; ignored, the write
+    // fails with "Файл слишком велик" and the save is told and retried as any failed one.
+    std::signal(SIGXFSZ, SIG_IGN);
     EnsureStartDir(startDir_);
     filterDate_ = Now();
 }
@@ -128,9 +156,11 @@ void TRecordStore::SaveRecordFile(const QString& fileName, const model::TBaseRec
     FinishBackgroundSave();
     CheckWritable(fileName);
     const bool savesRun = SavesUnsavedRun(fileName, rec);
-    WriteRecordFile(recordDir_ + fileName, rec);
+    const QString unflushed =
+        UnflushedFolderOf([&] { WriteRecordFile(recordDir_ + fileName, rec); });
     if (savesRun)
         unsavedRun_.clear();
+    TellUnflushedFolder(unflushed);
     RetitleSavedRecord({rec.Title, fileName, rec.DateTime});
     SaveHeaderFile();
 }
@@ -165,8 +195,9 @@ void TRecordStore::SaveRecordFileInBackground(const QString& fileName,
     saving_ = {rec.Title, fileName, rec.DateTime};
     savingUnsavedRun_ = SavesUnsavedRun(fileName, rec);
     saveDone_ = std::move(done);
-    StartBackgroundWrite(false,
-                         [path = recordDir_ + fileName, rec] { WriteRecordFile(path, rec); });
+    StartBackgroundWrite(false, [this, path = recordDir_ + fileName, rec] {
+        unflushedInFlight_ = UnflushedFolderOf([&] { WriteRecordFile(path, rec); });
+    });
 }
 
 void TRecordStore::StartBackgroundWrite(bool index, std::function<void()> write)
@@ -191,8 +222,9 @@ bool TRecordStore::StartBackgroundIndexWrite()
     RetitleSavedRecord(saving_);
     if (!MayWriteHeader())
         return false;
-    StartBackgroundWrite(
-        true, [path = HeaderPath(), list = headerList_] { WriteHeaderFile(path, list); });
+    StartBackgroundWrite(true, [this, path = HeaderPath(), list = headerList_] {
+        unflushedInFlight_ = UnflushedFolderOf([&] { WriteHeaderFile(path, list); });
+    });
     return true;
 }
 
@@ -203,9 +235,14 @@ void TRecordStore::CompleteBackgroundWrite()
     if (!save_->InFlight())
         return;
     const QString error = save_->Wait();
+    const QString unflushed = std::exchange(unflushedInFlight_, QString());
     if (error.isEmpty() && !writingIndex_ && std::exchange(savingUnsavedRun_, false))
         unsavedRun_.clear();
-    if (error.isEmpty() && !writingIndex_ && StartBackgroundIndexWrite())
+    const bool indexFollows = error.isEmpty() && !writingIndex_ && StartBackgroundIndexWrite();
+    // Told once the index is under way, so that the box's event loop does not hold it back.
+    if (error.isEmpty())
+        TellUnflushedFolder(unflushed);
+    if (indexFollows)
         return;
     const TSaveDone done = std::move(saveDone_);
     saveDone_ = nullptr;
@@ -230,7 +267,7 @@ QString TRecordStore::SaveNewRecord(const model::TBaseRecord& rec)
             return NameTaken(recordDir_ + candidate) ||
                 FindEntry(headerList_, candidate) != headerList_.end();
         });
-    WriteRecordFile(recordDir_ + name, rec);
+    TellUnflushedFolder(UnflushedFolderOf([&] { WriteRecordFile(recordDir_ + name, rec); }));
     headerList_.push_back({rec.Title, name, rec.DateTime});
     try {
         SaveHeaderFile();
@@ -246,13 +283,12 @@ bool TRecordStore::MayWriteHeader()
 {
     if (recordDir_.isEmpty())
         return false;
-    if (headerRejected_) {
+    if (!headerRefusal_.isEmpty()) {
         if (!refusalReported_)
             notifier_.MessageBox(
-                QStringLiteral("Индекс папки \"%1\" не прочитан (другая версия или ошибка чтения) "
-                               "и не перезаписывается. "
+                QStringLiteral("Индекс папки \"%1\" не прочитан (%2) и не перезаписывается. "
                                "Файлы записей сохраняются; «Создать индекс заново» заменит индекс.")
-                    .arg(recordDir_),
+                    .arg(recordDir_, headerRefusal_),
                 common::BoxIcon::Warning);
         refusalReported_ = true;
         return false;
@@ -263,7 +299,20 @@ bool TRecordStore::MayWriteHeader()
 void TRecordStore::SaveHeaderFile()
 {
     if (MayWriteHeader())
-        WriteHeaderFile(HeaderPath(), headerList_);
+        TellUnflushedFolder(
+            UnflushedFolderOf([this] { WriteHeaderFile(HeaderPath(), headerList_); }));
+}
+
+void TRecordStore::TellUnflushedFolder(const QString& failure)
+{
+    if (failure.isEmpty()) {
+        unflushedTold_ = false;
+        return;
+    }
+    if (unflushedTold_)
+        return;
+    unflushedTold_ = true;
+    notifier_.MessageBox(failure, common::BoxIcon::Warning);
 }
 
 void TRecordStore::SaveHeaderAtExit()
@@ -288,9 +337,19 @@ void TRecordStore::SaveHeaderBeforeLeaving()
 // made; an index of another version is thrown as well.
 void TRecordStore::LoadHeaderFile()
 {
-    headerRejected_ = false;
+    headerRefusal_.clear();
     refusalReported_ = false;
     headerList_.clear();
+    // A link to no file: a write through it would create the index outside the folder.
+    const QFileInfo link(HeaderPath());
+    if (link.isSymLink() && !link.exists()) {
+        headerRefusal_ = QStringLiteral("ссылка на несуществующий файл");
+        refusalReported_ = true;
+        throw FileError(QStringLiteral("Индекс папки \"%1\" не прочитан: \"%2\" — ссылка на "
+                                       "несуществующий файл \"%3\"; индекс не перезаписывается, "
+                                       "«Создать индекс заново» заменит его.")
+                            .arg(recordDir_, link.filePath(), link.symLinkTarget()));
+    }
     std::optional<TWholeFile> file;
     THeaderReadResult read;
     try {
@@ -299,11 +358,11 @@ void TRecordStore::LoadHeaderFile()
             read = ParseHeader(file->Bytes(), headerList_);
     } catch (const common::Error&) {
         headerList_.clear();
-        headerRejected_ = true;
+        headerRefusal_ = QStringLiteral("другая версия или ошибка чтения");
         throw;
     }
     if (read.Foreign)
-        headerRejected_ = true;  // told at the first write, as for another version
+        headerRefusal_ = QStringLiteral("не индекс папки");  // told at the first write
     else if (read.Cut)
         KeepCutHeader(file->Bytes());
 }
@@ -327,7 +386,7 @@ void TRecordStore::KeepCutHeader(QByteArrayView bytes)
         message += QStringLiteral(" Копия исходного файла не сохранена (%1), поэтому индекс не "
                                   "перезаписывается; «Создать индекс заново» заменит его.")
                        .arg(failure);
-        headerRejected_ = true;
+        headerRefusal_ = QStringLiteral("файл обрезан или повреждён");
         refusalReported_ = true;
     }
     notifier_.MessageBox(message, common::BoxIcon::Warning);
@@ -346,6 +405,10 @@ void TRecordStore::OpenRecordDir()
 {
     RequireRecordDir();  // an empty path is the current folder, whose files are not ours
     QDir().mkpath(recordDir_);
+    const QFileInfo folder(QDir::cleanPath(recordDir_));  // "…/Base/" of a file does not exist
+    if (folder.exists() && !folder.isDir())
+        throw FileError(
+            QStringLiteral("Папка записей \"%1\" не открыта: это файл, не папка").arg(recordDir_));
     RemoveStaleSaveTemporaries(recordDir_);
     LoadHeaderFile();
 }
@@ -434,16 +497,15 @@ void TRecordStore::RebuildHeader()
     }
     SortByDate(rebuilt);
     headerList_ = std::move(rebuilt);
-    headerRejected_ = false;
+    headerRefusal_.clear();
     refusalReported_ = false;
     SaveHeaderFile();
     QStringList report;
     if (!unreadable.isEmpty())
-        report << QStringLiteral("Не прочитаны и не внесены в индекс: %1.")
-                      .arg(unreadable.join(QStringLiteral(", ")));
+        report << QStringLiteral("Не прочитаны и не внесены в индекс:") << FileLines(unreadable);
     if (!cut.isEmpty())
-        report << QStringLiteral("Прочитаны не полностью (файл обрезан или повреждён): %1.")
-                      .arg(cut.join(QStringLiteral(", ")));
+        report << QStringLiteral("Прочитаны не полностью (файл обрезан или повреждён):")
+               << FileLines(cut);
     if (!report.isEmpty())
         notifier_.MessageBox(report.join(QLatin1Char('\n')), common::BoxIcon::Warning);
 }

@@ -5,7 +5,9 @@
 //
 // Failures the caller must show are thrown as common::Error. What a caller only needs to learn
 // (a record that was cut, files a rebuild skipped, an index write refused) goes to the
-// notifier as one message per operation.
+// notifier as one message per operation. A save whose file is in place but whose folder could
+// not be flushed to disk afterwards counts as done (its index entry follows, a run starts); the
+// first of a run of such saves is told, naming the file.
 #include "common/notifier.h"
 #include "model/recording_model.h"
 #include "store/index_lists.h"
@@ -29,7 +31,8 @@ public:
     // The outcome of a background save: '' when the file and its index entry were written.
     using TSaveDone = std::function<void(const QString& error)>;
 
-    // StartDir := documentsPath + "/Lmv2Pr/", created with its parents; FilterDate := now.
+    // StartDir := documentsPath + "/Lmv2Pr/", created with its parents; FilterDate := now. From
+    // here on a file-size limit of the process fails a save instead of ending the process.
     TRecordStore(common::Notifier& notifier, const QString& documentsPath, Clock clock);
     // Waits for the write in flight (a record's file or the index); its outcome is no longer told.
     ~TRecordStore();
@@ -40,10 +43,10 @@ public:
     const model::TBaseHeader& HeaderList() const { return headerList_; }
     const model::TBaseHeader& DirList() const { return dirList_; }
     // The folder's index could not be read (another version), is no index (a "Header" of other
-    // bytes), or was damaged and no copy of it could be made: it is never overwritten until
-    // RebuildHeader replaces it. That is told once: at the first index write after the load,
-    // or for a damaged one in its warning.
-    bool HeaderWriteRefused() const { return headerRejected_; }
+    // bytes), is a link to no file, or was damaged and no copy of it could be made: it is never
+    // overwritten until RebuildHeader replaces it (a link by a file of its own). That is told once:
+    // at the first index write after the load, or for a damaged one in its warning.
+    bool HeaderWriteRefused() const { return !headerRefusal_.isEmpty(); }
     model::TDateTime Now() const;
 
     // The list shown: the index or the browsed disk, after the filter of ApplyFilter.
@@ -153,6 +156,7 @@ private:
     bool SavesUnsavedRun(const QString& fileName, const model::TBaseRecord& rec) const;
     void CheckWritable(const QString& fileName) const;
     void RetitleSavedRecord(const model::TBaseHeaderRecord& saved);
+    void TellUnflushedFolder(const QString& failure);
     // False when no index may be written: none is open, or it is refused (told once).
     bool MayWriteHeader();
     void StartBackgroundWrite(bool index, std::function<void()> write);
@@ -175,13 +179,15 @@ private:
     QString browseDir_;
     model::TBaseHeader headerList_;
     model::TBaseHeader dirList_;
-    bool headerRejected_ = false;
+    QString headerRefusal_;  // why the index is not written; '' while it may be
     bool refusalReported_ = false;
     std::unique_ptr<TBackgroundSave> save_;
     model::TBaseHeaderRecord saving_;  // the entry the save in flight updates once written
     bool savingUnsavedRun_ = false;  // the save in flight writes every point of the unsaved run
     bool writingIndex_ = false;  // the worker writes the index, the record's file is written
     TSaveDone saveDone_;
+    QString unflushedInFlight_;  // written by the worker, read once it has ended
+    bool unflushedTold_ = false;
     quint64 saveGeneration_ = 0;
     // Lives on the store's thread: the worker's notice of a finished write is queued to it.
     std::unique_ptr<QObject> saveContext_;

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 
 namespace lmv::store {
@@ -23,30 +24,29 @@ bool IsSafeRecordName(const QString& name)
 
 namespace {
 
-bool StartsLikeStoreFile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray start = file.read(4);
-    return start.isEmpty() || start == "LMVR" || start == "LMVH";
+// Characters no file name typed by a person holds together.
+const QString SaveMark = QStringLiteral(".~lmv2pr-save~");
+
 }
 
+QString SaveTemporaryName(const QString& target)
+{
+    static const char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    QString name = target + SaveMark;
+    for (int i = 0; i < 6; ++i)
+        name += QLatin1Char(Letters[QRandomGenerator::global()->bounded(int(sizeof Letters) - 1)]);
+    return name;
 }
 
 bool IsStaleSaveTemporary(const QString& folder, const QString& name)
 {
-    static const QRegularExpression temporary(QStringLiteral("^(.+)\\.[A-Za-z]{6}$"));
-    static const QRegularExpression newRecordName(QStringLiteral("^\\d+(_\\d+)*$"));
-    const QRegularExpressionMatch match = temporary.match(name);
-    if (!match.hasMatch())
+    static const QRegularExpression temporary(QStringLiteral("^.+") +
+                                              QRegularExpression::escape(SaveMark) +
+                                              QStringLiteral("[A-Za-z]{6}$"));
+    if (!temporary.match(name).hasMatch())
         return false;
-    const QString target = match.captured(1);
-    const QDir dir(folder);
-    const bool ownTarget = target == QLatin1String(HeaderFileName) ||
-        newRecordName.match(target).hasMatch() || QFileInfo(dir.filePath(target)).isFile();
-    const QFileInfo info(dir.filePath(name));
-    return ownTarget && info.isFile() && !info.isSymLink() && StartsLikeStoreFile(info.filePath());
+    const QFileInfo info(QDir(folder).filePath(name));
+    return info.isFile() && !info.isSymLink();
 }
 
 QStringList RemoveStaleSaveTemporaries(const QString& folder)

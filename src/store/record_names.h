@@ -21,9 +21,13 @@ template <typename Taken> QString NewRecordName(qsizetype entryCount, Taken take
     return name;
 }
 
-// A save's temporary file left by a crash: "<target>.XXXXXX" with six letters, where the target
-// is the index, a name the store gives new recordings, or a file present in the folder, and
-// the content is empty or starts like a record or index file.
+// The name a save gives its temporary file beside `target`: the target's name, a mark that no
+// person types and six random letters. A crash may leave it behind.
+QString SaveTemporaryName(const QString& target);
+
+// A save's temporary file left by a crash: a regular file whose name SaveTemporaryName makes.
+// Nothing else is ever taken for one, whatever it holds: copies an operator keeps beside the
+// records ("0.backup", "Header.OLDONE") are the operator's.
 bool IsStaleSaveTemporary(const QString& folder, const QString& name);
 
 // Removes the stale temporaries of a folder; returns the names removed.

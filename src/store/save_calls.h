@@ -1,8 +1,9 @@
 #pragma once
-// The system calls through which every save writes its bytes, flushes them to disk and puts the
-// file in place. They are the system's own; a test replaces them for a while to arrange a failure
-// that no folder of its own gives dependably (a full disk), and sees the save report the cause
-// from errno just as it would report the system's.
+// The system calls through which every save writes its bytes, flushes them to disk, names its
+// unnamed temporary file and puts the file in place. They are the system's own; a test replaces
+// them for a while to arrange a failure that no folder of its own gives dependably (a full disk, a
+// system without /proc), and sees the save report the cause from errno just as it would report the
+// system's.
 #include <sys/types.h>
 
 namespace lmv::store {
@@ -11,6 +12,7 @@ struct TSaveCalls {
     ssize_t (*write)(int fd, const void* data, size_t size);
     int (*fsync)(int fd);
     int (*rename)(const char* from, const char* to);
+    int (*linkat)(int fromFolder, const char* from, int toFolder, const char* to, int flags);
 };
 
 // The calls in force: the system's, unless a TSaveCallsOverride lives.

@@ -34,6 +34,18 @@ public:
     using Error::Error;
 };
 
+// A file written and put in place whose folder could not be flushed to disk afterwards: the save
+// is done, though a crash of the system may yet bring back the older file.
+class FolderNotFlushedError : public FileError {
+public:
+    FolderNotFlushedError(const QString& path, const QString& reason)
+        : FileError(QStringLiteral("Файл \"%1\" записан, но его папку не удалось сбросить на "
+                                   "диск: %2")
+                        .arg(path, reason))
+    {
+    }
+};
+
 // No record or index file comes near this (a 10-hour run is about 30 MB), nor a graph file (16.7 M
 // points): a larger one is no file of ours and is refused before it is read.
 constexpr qint64 MaxStoreFileSize = qint64(256) << 20;
@@ -43,11 +55,11 @@ constexpr qint64 MaxStoreFileSize = qint64(256) << 20;
 class TooLargeFileError : public FileError {
 public:
     TooLargeFileError(const QString& path, qint64 size)
-        : FileError(QStringLiteral("Файл \"%1\" слишком велик (%2 МБ, допустимо не более %3 МБ) "
-                                   "и не прочитан")
+        : FileError(QStringLiteral("Файл \"%1\" слишком велик (%2 байт, допустимо не более %3 "
+                                   "байт) и не прочитан")
                         .arg(path)
-                        .arg(size >> 20)
-                        .arg(MaxStoreFileSize >> 20))
+                        .arg(size)
+                        .arg(MaxStoreFileSize))
     {
     }
 };

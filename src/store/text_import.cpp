@@ -25,8 +25,8 @@ qsizetype SeparatorIndex(QByteArrayView line)
 // Collects the current line and hands each finished one to the parser and the sink.
 class TLineReader {
 public:
-    TLineReader(TTextImportResult& result, const TImportPointSink& addPoint)
-        : result_(result), addPoint_(addPoint)
+    TLineReader(TTextImportResult& result, const TImportPointSink& addPoint, qint64 maxPoints)
+        : result_(result), addPoint_(addPoint), maxPoints_(maxPoints)
     {
     }
 
@@ -64,8 +64,9 @@ private:
         const std::optional<model::TPoint> point = tooLong_ ? std::nullopt : ParseImportLine(line_);
         line_.clear();
         tooLong_ = false;
-        if (!point) {
+        if (!point || result_.Points >= maxPoints_) {
             result_.FailedLine = lineNumber_;
+            result_.RecordFull = point.has_value();
             return false;
         }
         addPoint_(*point);
@@ -75,6 +76,7 @@ private:
 
     TTextImportResult& result_;
     const TImportPointSink& addPoint_;
+    const qint64 maxPoints_;
     QByteArray line_;
     qint64 lineNumber_ = 0;
     bool tooLong_ = false;
@@ -101,10 +103,10 @@ std::optional<model::TPoint> ParseImportLine(QByteArrayView line)
     return model::TPoint{*x, *y};
 }
 
-TTextImportResult ReadImportText(QIODevice& in, const TImportPointSink& addPoint)
+TTextImportResult ReadImportText(QIODevice& in, const TImportPointSink& addPoint, qint64 maxPoints)
 {
     TTextImportResult result;
-    TLineReader lines(result, addPoint);
+    TLineReader lines(result, addPoint, maxPoints);
     std::vector<char> chunk(ChunkSize);
     for (;;) {
         const qint64 got = in.read(chunk.data(), qint64(chunk.size()));
@@ -119,7 +121,8 @@ TTextImportResult ReadImportText(QIODevice& in, const TImportPointSink& addPoint
     return result;
 }
 
-TTextImportResult ReadImportFile(const QString& path, const TImportPointSink& addPoint)
+TTextImportResult ReadImportFile(const QString& path, const TImportPointSink& addPoint,
+                                 qint64 maxPoints)
 {
     // A pipe would block the open and a device would never end: only regular files are read.
     if (!QFileInfo(path).isFile())
@@ -127,15 +130,18 @@ TTextImportResult ReadImportFile(const QString& path, const TImportPointSink& ad
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         ReadFailed(path, file.errorString());
-    return ReadImportText(file, addPoint);
+    return ReadImportText(file, addPoint, maxPoints);
 }
 
 QString ImportStopText(const QString& path, const TTextImportResult& result)
 {
-    return QStringLiteral("Импорт файла \"%1\" остановлен на строке %2: в ней нет двух чисел. "
-                          "Записано точек: %3.")
+    const QString reason = result.RecordFull
+        ? QStringLiteral("с её точкой файл записи превысил бы %1 МБ").arg(MaxStoreFileSize >> 20)
+        : QStringLiteral("в ней нет двух чисел");
+    return QStringLiteral("Импорт файла \"%1\" остановлен на строке %2: %3. Записано точек: %4.")
         .arg(QFileInfo(path).fileName())
         .arg(result.FailedLine)
+        .arg(reason)
         .arg(result.Points);
 }
 

@@ -5,13 +5,15 @@
 //
 // Reading stops at the first line that is no point (an empty line, a single number, a third
 // column, a TAB after Y, another decimal separator, a line longer than MaxImportLineLength):
-// the points before it have been handed on, and the result names the line. A file that cannot be
+// the points before it have been handed on, and the result names the line. It also stops before
+// a point that the record cannot take (the most points it can be given). A file that cannot be
 // opened or read throws FileError; an error of the point sink passes through.
 #include "model/recording_model.h"
 
 #include <QByteArrayView>
 #include <QString>
 #include <functional>
+#include <limits>
 #include <optional>
 
 class QIODevice;
@@ -25,6 +27,8 @@ struct TTextImportResult {
     qint64 Points = 0;
     // The 1-based number of the line that stopped the reading; 0 when every line was a point.
     qint64 FailedLine = 0;
+    // That line was a point the record could not take.
+    bool RecordFull = false;
 };
 
 using TImportPointSink = std::function<void(const model::TPoint&)>;
@@ -32,9 +36,13 @@ using TImportPointSink = std::function<void(const model::TPoint&)>;
 // The separator is looked for in every character but the last.
 std::optional<model::TPoint> ParseImportLine(QByteArrayView line);
 
-TTextImportResult ReadImportText(QIODevice& in, const TImportPointSink& addPoint);
+constexpr qint64 AnyNumberOfPoints = std::numeric_limits<qint64>::max();
 
-TTextImportResult ReadImportFile(const QString& path, const TImportPointSink& addPoint);
+TTextImportResult ReadImportText(QIODevice& in, const TImportPointSink& addPoint,
+                                 qint64 maxPoints = AnyNumberOfPoints);
+
+TTextImportResult ReadImportFile(const QString& path, const TImportPointSink& addPoint,
+                                 qint64 maxPoints = AnyNumberOfPoints);
 
 // What the operator is told of a file whose reading stopped at a line: the file's name, the
 // line and the points kept.

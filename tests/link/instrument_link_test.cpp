@@ -265,7 +265,9 @@ public:
     int maxDepth = 0;
 };
 
-TEST(InstrumentLinkReentry, ChunkArrivingDuringAHandlerIsProcessedAfterTheCurrentOne)
+// A handler that waits for the operator's answer keeps its chunk whole: what arrives meanwhile
+// waits in memory and is handled once that chunk is done.
+TEST(InstrumentLinkReentry, ChunkArrivingWhileAHandlerAwaitsAnAnswerIsHandledAfterTheCurrentOne)
 {
     ReenteringNotifier notifier;
     test::RecordingHandlers handlers;
@@ -273,20 +275,57 @@ TEST(InstrumentLinkReentry, ChunkArrivingDuringAHandlerIsProcessedAfterTheCurren
     link.SetHandlers(&handlers);
     const std::vector<uint8_t> nested =
         test::Join({Bytes("A5 01 DF 7B"), FrameOfLength(TextFrame, 2)});
-    int errors = 0;
-    handlers.hook = [&](const std::string& slot, const TRxFrame&) {
-        if (slot == "Measurement" || (slot == "Text" && errors == 1)) {
-            ++errors;
-            throw common::Error(QString("error %1").arg(errors));
-        }
+    std::string handledUnderTheBox;
+    notifier.duringBox = [&] {
+        link.ReceiveData(nested.data(), int(nested.size()));
+        handledUnderTheBox = handlers.Slots();
     };
-    notifier.duringBox = [&] { link.ReceiveData(nested.data(), int(nested.size())); };
+    handlers.hook = [&](const std::string& slot, const TRxFrame&) {
+        if (slot == "Stop")
+            notifier.MessageBox("Записать?", common::BoxIcon::Question, common::BoxButtons::YesNo,
+                                {});
+    };
+    const std::vector<uint8_t> outer =
+        test::Join({Bytes("A5 01 DE 7A"), FrameOfLength(MeasurementFrame, 14)});
+    link.ReceiveData(outer.data(), int(outer.size()));
+    EXPECT_EQ(handledUnderTheBox, "Stop ");
+    EXPECT_EQ(handlers.Slots(), "Stop Measurement Start Text ");
+}
+
+// A frame's failure is boxed once its chunk is done. Under that box the link goes on: a chunk
+// that arrives is handled at once, the same failure only beeps, another one gets its own box.
+TEST(InstrumentLinkReentry, AFailureBoxOpensAfterItsChunkAndChunksUnderItAreHandledAtOnce)
+{
+    ReenteringNotifier notifier;
+    test::RecordingHandlers handlers;
+    TInstrumentLink link(notifier);
+    link.SetHandlers(&handlers);
+    handlers.hook = [&](const std::string& slot, const TRxFrame&) {
+        if (slot == "Measurement")
+            throw common::RangeError();
+        if (slot == "Text")
+            throw common::Error("other");
+    };
+    const std::vector<uint8_t> nested = test::Join(
+        {Bytes("A5 01 DF 7B"), FrameOfLength(MeasurementFrame, 14), FrameOfLength(TextFrame, 2)});
+    std::string handledUnderTheBox;
+    notifier.duringBox = [&] {
+        EXPECT_EQ(handlers.Slots(), "Measurement Stop ") << "the chunk is done first";
+        link.ReceiveData(nested.data(), int(nested.size()));
+        handledUnderTheBox = handlers.Slots();
+    };
     const std::vector<uint8_t> outer =
         test::Join({FrameOfLength(MeasurementFrame, 14), Bytes("A5 01 DE 7A")});
     link.ReceiveData(outer.data(), int(outer.size()));
-    EXPECT_EQ(handlers.Slots(), "Measurement Stop Start Text ");
-    EXPECT_EQ(notifier.boxes, (QStringList{"error 1", "error 2"}));
-    EXPECT_EQ(notifier.maxDepth, 1);
+    EXPECT_EQ(handledUnderTheBox, "Measurement Stop Start Measurement Text ");
+    EXPECT_EQ(notifier.beeps, 1);
+    EXPECT_EQ(notifier.boxes, (QStringList{"other", "Range check error"}));
+    EXPECT_EQ(notifier.maxDepth, 2);
+
+    notifier.boxes.clear();
+    const std::vector<uint8_t> later = FrameOfLength(MeasurementFrame, 14);
+    link.ReceiveData(later.data(), int(later.size()));
+    EXPECT_EQ(notifier.boxes, QStringList{"Range check error"}) << "its box is closed: a new one";
 }
 
 // The "Error Output" box runs an event loop in which the poll goes on: an answering code that

@@ -93,6 +93,33 @@ TEST_F(SerialPortDriverTest, ChunksOfAtMostTheInputSizeEachByteOnceInOrder)
         EXPECT_LE(size, 2048);
 }
 
+// A receiver that runs a nested event loop (a box) with its chunk: the port is read under it all
+// the same, into a buffer of its own, and the first chunk's bytes stay as they were.
+TEST_F(SerialPortDriverTest, ThePortIsReadWhileAReceiverRunsANestedEventLoop)
+{
+    ASSERT_TRUE(driver.Connect());
+    QByteArray first, underTheLoop, firstAfterTheLoop;
+    bool inLoop = false;
+    driver.OnReceiveData = [&](const uint8_t* data, int size) {
+        const QByteArray bytes(reinterpret_cast<const char*>(data), size);
+        if (inLoop) {
+            underTheLoop += bytes;
+            return;
+        }
+        inLoop = true;
+        first = bytes;
+        ASSERT_TRUE(instrument.Write("second"));
+        QTest::qWait(500);
+        firstAfterTheLoop = QByteArray(reinterpret_cast<const char*>(data), size);
+        inLoop = false;
+    };
+    ASSERT_TRUE(instrument.Write("first"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !firstAfterTheLoop.isEmpty(); }, 3000));
+    EXPECT_EQ(first, "first");
+    EXPECT_EQ(underTheLoop, "second");
+    EXPECT_EQ(firstAfterTheLoop, "first");
+}
+
 TEST_F(SerialPortDriverTest, SmallerInputSizeLimitsEachChunk)
 {
     driver.SetComPortInBufSize(16);

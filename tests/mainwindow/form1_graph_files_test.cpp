@@ -172,10 +172,10 @@ TEST_F(Form1GraphFilesTest, AGraphFileLargerThanTheCapIsRefusedAndTheCurveIsKept
         TriggerMenuItem("N6");
         EXPECT_EQ(PointsOf(Series("FastLineSeries3")), (std::vector<TPoint>{{7, 7}})) << size;
         EXPECT_EQ(notifier.boxes,
-                  QStringList{QStringLiteral("Файл \"%1\" слишком велик (%2 МБ, допустимо не более "
-                                             "256 МБ) и не прочитан")
+                  QStringList{QStringLiteral("Файл \"%1\" слишком велик (%2 байт, допустимо не "
+                                             "более 268435456 байт) и не прочитан")
                                   .arg(path)
-                                  .arg(size >> 20)});
+                                  .arg(size)});
     }
 }
 

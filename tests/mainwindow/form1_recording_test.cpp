@@ -115,12 +115,14 @@ protected:
     }
     // The store's own rule: the record folder is not switched while a run's file is open. A
     // switch that is allowed goes to the same folder.
+    // The switch refused for the live file (a folder that cannot be opened fails otherwise).
     bool SwitchRefused()
     {
         try {
             store.SetRecordDir(store.RecordDir());
-        } catch (const common::Error&) {
-            return true;
+        } catch (const common::Error& error) {
+            return error.message() ==
+                QStringLiteral("Во время записи папку записей сменить нельзя");
         }
         return false;
     }

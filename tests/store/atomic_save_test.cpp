@@ -1,4 +1,5 @@
 // A save interrupted at any point leaves the old file whole.
+#include "folder_not_flushed.h"
 #include "store/atomic_save.h"
 #include "store/save_calls.h"
 #include "store/store_errors.h"
@@ -101,9 +102,9 @@ int NotRenamed(const char*, const char*)
 TEST_F(AtomicSave, AFailedWriteFlushOrRenameNamesItsCauseAndKeepsTheOldFile)
 {
     const FailedCallCase cases[] = {
-        {"write", {NoSpace, ::fsync, ::rename}, "Диск заполнен"},
-        {"flush", {::write, NotFlushed, ::rename}, "Ошибка ввода-вывода"},
-        {"rename", {::write, ::fsync, NotRenamed}, "Диск доступен только для чтения"},
+        {"write", {NoSpace, ::fsync, ::rename, ::linkat}, "Диск заполнен"},
+        {"flush", {::write, NotFlushed, ::rename, ::linkat}, "Ошибка ввода-вывода"},
+        {"rename", {::write, ::fsync, NotRenamed, ::linkat}, "Диск доступен только для чтения"},
     };
     for (const FailedCallCase& c : cases) {
         const TSaveCallsOverride failing(c.calls);
@@ -118,6 +119,40 @@ TEST_F(AtomicSave, AFailedWriteFlushOrRenameNamesItsCauseAndKeepsTheOldFile)
         EXPECT_EQ(Contents(path), oldBytes) << c.step;
         EXPECT_EQ(Entries(), QStringList{"Header"}) << c.step;
     }
+}
+
+TEST_F(AtomicSave, AFolderNotFlushedAfterTheRenameIsToldApartWithTheFileInPlace)
+{
+    const TSaveCallsOverride failing({::write, test::FolderNotFlushed, ::rename, ::linkat});
+    try {
+        SaveFileAtomically(path, newBytes);
+        ADD_FAILURE() << "no error";
+    } catch (const FolderNotFlushedError& error) {
+        EXPECT_EQ(error.message(),
+                  QStringLiteral("Файл \"%1\" записан, но его папку не удалось "
+                                 "сбросить на диск: Ошибка ввода-вывода")
+                      .arg(path));
+    }
+    EXPECT_EQ(Contents(path), newBytes);
+    EXPECT_EQ(Entries(), QStringList{"Header"});
+}
+
+int NoProc(int, const char*, int, const char*, int)
+{
+    errno = ENOENT;
+    return -1;
+}
+
+// Where an unnamed temporary cannot be named through /proc, the save goes on with a named one.
+TEST_F(AtomicSave, AnUnnamedFileThatCannotBeNamedIsSavedThroughANamedOne)
+{
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    const TSaveCallsOverride withoutProc({::write, ::fsync, ::rename, NoProc});
+    SaveFileAtomically(path, newBytes);
+    EXPECT_EQ(Contents(path), newBytes);
+    EXPECT_EQ(Entries(), QStringList{"Header"});
+    EXPECT_EQ(QFile::permissions(path) & 0x7077,  // owner, group, others
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
 }
 
 TEST_F(AtomicSave, AFullDiskAfterPartOfTheBytesKeepsTheEarlierAppendsCommittable)

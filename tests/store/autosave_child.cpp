@@ -1,6 +1,7 @@
 // A recording that never ends, for the kill test: points arrive every millisecond and the live
 // record is saved in the background whenever no save is in flight. After each completed save
-// it prints "saved <points>" with the number of points that save held.
+// it prints "saved <points>" with the number of points that save held; a failed one is printed on
+// the error output.
 #include "common/notifier.h"
 #include "store/record_folder.h"
 
@@ -48,12 +49,14 @@ int main(int argc, char** argv)
         if (store.BackgroundSaveInFlight())
             return;
         const std::size_t held = store.LiveRecord().Channels[0].Points.size();
-        store.SaveRecordFileInBackground(store.LiveFileName(), store.LiveRecord(),
-                                         [held](const QString& error) {
-                                             if (error.isEmpty())
-                                                 std::printf("saved %zu\n", held);
-                                             std::fflush(stdout);
-                                         });
+        store.SaveRecordFileInBackground(
+            store.LiveFileName(), store.LiveRecord(), [held](const QString& error) {
+                if (error.isEmpty())
+                    std::printf("saved %zu\n", held);
+                else
+                    std::fprintf(stderr, "failed %s\n", qUtf8Printable(error));
+                std::fflush(stdout);
+            });
     });
     points.start(1);
     return app.exec();

@@ -21,6 +21,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace lmv::store {
@@ -96,7 +97,7 @@ class SlowDisk {
         QThread::msleep(50);
         return ::write(fd, data, size);
     }
-    TSaveCallsOverride calls_{{Write, ::fsync, ::rename}};
+    TSaveCallsOverride calls_{{Write, ::fsync, ::rename, ::linkat}};
 };
 
 // Runs the event loop until the saved record's entry changed: its index write has begun.
@@ -341,6 +342,40 @@ TEST(BackgroundSaveKillTest, RecordFileIsAlwaysReadableAndHoldsTheLastCompletedS
         EXPECT_NO_THROW(LoadHeaderFile(dir + "Header", index));
     }
     EXPECT_GT(roundsWithSaves, Kills / 2) << "most kills come during a run of saves";
+}
+
+// Under a file-size limit the save that passes it fails like any other (the autosaving child
+// reports it on its error output) and the program runs on with its last good save on disk.
+TEST(BackgroundSaveKillTest, AFileSizeLimitFailsTheSaveInsteadOfEndingTheProgram)
+{
+    QTemporaryDir folder;
+    QProcess child;
+    child.setChildProcessModifier([] {
+        const rlimit limit{100 * 1024, 100 * 1024};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    child.start(QStringLiteral(LMV_AUTOSAVE_CHILD_PATH), {folder.path()});
+    ASSERT_TRUE(child.waitForStarted());
+    QByteArray errors;
+    QElapsedTimer clock;
+    clock.start();
+    while (!errors.contains("Файл слишком велик") && child.state() == QProcess::Running &&
+           clock.elapsed() < 5000) {
+        child.waitForReadyRead(50);
+        errors += child.readAllStandardError();
+    }
+    QThread::msleep(300);
+    EXPECT_EQ(child.state(), QProcess::Running) << "the process ended: " << child.exitStatus();
+    EXPECT_TRUE(errors.contains("Файл слишком велик")) << errors.toStdString();
+    child.kill();
+    child.waitForFinished();
+    QString fileName;
+    const std::size_t saved = LastCompletedSave(child.readAllStandardOutput(), fileName);
+    ASSERT_FALSE(fileName.isEmpty());
+    model::TBaseRecord record;
+    ASSERT_TRUE(ReadRecordFile(folder.path() + "/Lmv2Pr/Base/" + fileName, record).Found);
+    ASSERT_FALSE(record.Channels.empty());
+    EXPECT_GE(record.Channels[0].Points.size(), saved);
 }
 
 }

@@ -133,10 +133,10 @@ TEST_F(GraphFileOnDisk, AFileLargerThanTheCapIsRefusedUnread)
             ADD_FAILURE() << size;
         } catch (const TooLargeFileError& error) {
             EXPECT_EQ(error.message(),
-                      QStringLiteral("Файл \"%1\" слишком велик (%2 МБ, допустимо "
-                                     "не более 256 МБ) и не прочитан")
+                      QStringLiteral("Файл \"%1\" слишком велик (%2 байт, допустимо "
+                                     "не более 268435456 байт) и не прочитан")
                           .arg(path)
-                          .arg(size >> 20));
+                          .arg(size));
         }
     }
     const QString path = Put("cap.GRF", test::GraphBytes(0, 1));

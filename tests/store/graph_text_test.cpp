@@ -177,6 +177,36 @@ TEST(TextImport, StopsAtTheFirstLineThatIsNoPointKeepingThoseBefore)
     }
 }
 
+// The record takes so many points: the reading stops before the line of the next one.
+TEST(TextImport, StopsBeforeThePointTheRecordCannotTake)
+{
+    struct Case {
+        QByteArray text;
+        qint64 maxPoints;
+        std::size_t points;
+        qint64 failedLine;
+        bool full;
+    };
+    const Case cases[] = {
+        {"1 2\r\n3 4\r\n5 6\r\n", 2, 2, 3, true},
+        {"1 2\r\n3 4\r\n5 6\r\n", 3, 3, 0, false},
+        {"1 2\r\n3 4\r\nx\r\n", 2, 2, 3, false},
+        {"1 2\r\n", 0, 0, 1, true},
+    };
+    for (const Case& c : cases) {
+        QBuffer buffer;
+        buffer.setData(c.text);
+        buffer.open(QIODevice::ReadOnly);
+        std::vector<TPoint> points;
+        const TTextImportResult result = ReadImportText(
+            buffer, [&](const TPoint& point) { points.push_back(point); }, c.maxPoints);
+        EXPECT_EQ(points.size(), c.points) << c.maxPoints;
+        EXPECT_EQ(result.Points, qint64(c.points)) << c.maxPoints;
+        EXPECT_EQ(result.FailedLine, c.failedLine) << c.maxPoints;
+        EXPECT_EQ(result.RecordFull, c.full) << c.maxPoints;
+    }
+}
+
 TEST(TextImport, LongLineJustBelowTheLimitStillReads)
 {
     const QByteArray x = "1." + QByteArray(MaxImportLineLength - 4, '0');
@@ -224,6 +254,17 @@ TEST(TextImport, TheStopTextNamesTheFileTheLineAndThePointsKept)
     EXPECT_EQ(ImportStopText(QStringLiteral("/data/опыт.txt"), result),
               "Импорт файла \"опыт.txt\" остановлен на строке 3: в ней нет двух чисел. "
               "Записано точек: 2.");
+}
+
+TEST(TextImport, TheStopTextOfAFullRecordSaysWhy)
+{
+    TTextImportResult result;
+    result.Points = 16777000;
+    result.FailedLine = 16777001;
+    result.RecordFull = true;
+    EXPECT_EQ(ImportStopText(QStringLiteral("/data/big.txt"), result),
+              "Импорт файла \"big.txt\" остановлен на строке 16777001: с её точкой файл записи "
+              "превысил бы 256 МБ. Записано точек: 16777000.");
 }
 
 }

@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <climits>
 #include <cmath>
 #include <csignal>
@@ -72,6 +74,38 @@ TEST(RecordWriter, EmptyRecordIsTheMinimal56Bytes)
 TEST(RecordWriter, WritesEveryChunkInItsOrder)
 {
     EXPECT_EQ(SerializeRecord(FullRecord()), test::FullRecordBytes());
+}
+
+TEST(RecordWriter, TheSizeOfARecordsFileIsKnownWithoutWritingIt)
+{
+    model::TBaseRecord cases[] = {model::TBaseRecord{}, FullRecord(), FullRecord()};
+    cases[2].Title = QStringLiteral("Опыт \U0001F600 один");
+    cases[2].Result1 = model::NoResult;
+    cases[2].Channels.push_back({3, {}});
+    cases[2].Params.push_back({QString(), QStringLiteral("x")});
+    for (const model::TBaseRecord& rec : cases)
+        EXPECT_EQ(SerializedRecordSize(rec), SerializeRecord(rec).size())
+            << rec.Title.toStdString();
+}
+
+// A record near the cap: the points that fit make a file of the cap at most, one more passes it.
+TEST(RecordWriter, PointsThatFitKeepTheFileWithinTheCap)
+{
+    model::TBaseRecord rec;
+    rec.Channels = {{0, {}}, {1, {}}};
+    const qint64 empty = SerializedRecordSize(rec);
+    const qint64 firstPoint = 40, point = 16;
+    rec.Comments = QByteArray(MaxStoreFileSize - empty - 8 - firstPoint - 5 * point - 7, 'c');
+    ASSERT_EQ(PointsThatFit(rec, 1), 6);
+    EXPECT_EQ(PointsThatFit(rec, 5), std::numeric_limits<qint64>::max()) << "no such channel";
+    for (int i = 0; i < 6; ++i)
+        rec.Channels[1].Points.push_back({double(i), 0.0});
+    EXPECT_TRUE(RecordFileFits(rec));
+    EXPECT_EQ(PointsThatFit(rec, 1), 0);
+    EXPECT_EQ(PointsThatFit(rec, 0), 0) << "a first point needs its channel's chunks too";
+    rec.Channels[1].Points.push_back({6.0, 0.0});
+    EXPECT_FALSE(RecordFileFits(rec));
+    EXPECT_EQ(PointsThatFit(rec, 1), 0);
 }
 
 TEST(RecordWriter, ChannelsWithoutPointsAreNotWritten)
@@ -420,7 +454,9 @@ TEST_F(RecordFileOnDisk, ARecordLargerThanAnyRunIsRefusedUnreadWithItsName)
             ADD_FAILURE() << size;
         } catch (const TooLargeFileError& error) {
             EXPECT_TRUE(error.message().contains(Path("huge"))) << error.message().toStdString();
-            EXPECT_TRUE(error.message().contains("256 МБ")) << error.message().toStdString();
+            EXPECT_TRUE(error.message().contains(
+                QStringLiteral("(%1 байт, допустимо не более 268435456 байт)").arg(size)))
+                << error.message().toStdString();
         }
         EXPECT_EQ(rec, FullRecord());
     }

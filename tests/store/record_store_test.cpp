@@ -1,8 +1,11 @@
 // The store's folder operations in a temporary documents folder with a fixed clock.
 #include "file_bytes.h"
+#include "folder_not_flushed.h"
 #include "qt_printers.h"
 #include "store/index_file.h"
 #include "store/record_folder.h"
+#include "store/record_names.h"
+#include "store/save_calls.h"
 #include "store/start_dir.h"
 #include "store/store_errors.h"
 #include "store_fixtures.h"
@@ -283,6 +286,24 @@ TEST_F(RecordStoreTest, RebuildSkipsUnreadableFilesAndNamesThemInOneMessage)
     EXPECT_EQ(StoredIndex(), store.HeaderList());
 }
 
+TEST_F(RecordStoreTest, TheRebuildsMessageListsOneFileALineAndCountsThosePastTwenty)
+{
+    for (int i = 0; i < 25; ++i)
+        Put(InBase(QStringLiteral("n%1").arg(i, 2, 10, QLatin1Char('0'))), "LMVRv200");
+    Put(InBase("cut"), test::FullRecordBytes().first(200));
+    store.RebuildHeader();
+    ASSERT_EQ(notifier.boxes.size(), 1);
+    const QStringList lines = notifier.boxes[0].split('\n');
+    ASSERT_EQ(lines.size(), 24) << notifier.boxes[0].toStdString();
+    EXPECT_EQ(lines[0], "Не прочитаны и не внесены в индекс:");
+    for (int i = 1; i <= 20; ++i)
+        EXPECT_TRUE(lines[i].startsWith('n') && lines[i].endsWith("(Неизвестный формат файла!)"))
+            << lines[i].toStdString();
+    EXPECT_EQ(lines[21], "… и ещё 5 (всего 25)");
+    EXPECT_EQ(lines[22], "Прочитаны не полностью (файл обрезан или повреждён):");
+    EXPECT_EQ(lines[23], "cut");
+}
+
 TEST_F(RecordStoreTest, IndexOfAnotherVersionIsNeverOverwrittenUntilARebuild)
 {
     const QString other = QDir(temp.path()).filePath("other/");
@@ -326,7 +347,7 @@ TEST_F(RecordStoreTest, AHeaderThatIsNoIndexIsNeverOverwrittenAndToldOnceUntilAR
 
     const QString first = store.SaveNewRecord(Titled("a", 1.0));
     ASSERT_EQ(notifier.boxes.size(), 1);
-    EXPECT_TRUE(notifier.boxes[0].startsWith(RefusalStart.arg(other)))
+    EXPECT_TRUE(notifier.boxes[0].startsWith(RefusalStart.arg(other) + " (не индекс папки)"))
         << notifier.boxes[0].toStdString();
     EXPECT_TRUE(notifier.boxes[0].contains("«Создать индекс заново»"));
     store.SaveRecordFile(first, Titled("b", 2.0));
@@ -443,22 +464,97 @@ TEST_F(RecordStoreTest, ARebuildSkipsTheCopiesOfDamagedIndexes)
     EXPECT_EQ(FileNames(store.HeaderList()), QStringList{"kept"});
 }
 
+// Whole records and indexes that an operator keeps under names of their own are never taken for
+// a save's leftovers, whatever they hold; only names the save itself makes are.
 TEST_F(RecordStoreTest, OpeningAFolderRemovesOnlyTheSavesOwnStaleTemporaries)
 {
     const QString other = QDir(temp.path()).filePath("other/");
     QDir().mkpath(other);
-    Put(other + "kept", SerializeRecord(Titled("kept", 5.0)));
-    Put(other + "Header.AbCdEf", SerializeHeader({{"t", "ghost", 1.0}}));
-    Put(other + "7.QwErTy", "");
-    Put(other + "kept.XyZabc", test::FullRecordBytes().first(100));
-    Put(other + "notes.backup", SerializeRecord(Titled("user's", 6.0)));  // no such target file
-    Put(other + "7.Backup", "user text");  // not what a save writes
-    Put(other + "7.Ab1234", "");  // not the pattern
+    const QByteArray record = SerializeRecord(Titled("kept", 5.0));
+    const QByteArray index = SerializeHeader({{"t", "kept", 1.0}});
+    Put(other + "kept", record);
+    struct Case {
+        QString name;
+        QByteArray bytes;
+        bool removed;
+    };
+    const Case cases[] = {
+        {SaveTemporaryName(HeaderFileName), index, true},
+        {SaveTemporaryName("7"), "", true},
+        {SaveTemporaryName("kept"), test::FullRecordBytes().first(100), true},
+        {"0.backup", record, false},
+        {"1.record", record, false},
+        {"12.sample", record, false},
+        {"Header.backup", index, false},
+        {"0.OLDONE", "", false},
+        {"kept.XyZabc", record, false},
+        {"7.Ab1234", "", false},
+    };
+    for (const Case& c : cases)
+        Put(other + c.name, c.bytes);
     store.SetRecordDir(other);
-    EXPECT_EQ(QDir(other).entryList(QDir::Files, QDir::Name),
-              (QStringList{"7.Ab1234", "7.Backup", "kept", "notes.backup"}));
+    for (const Case& c : cases)
+        EXPECT_EQ(QFileInfo::exists(other + c.name), !c.removed) << c.name.toStdString();
+    EXPECT_EQ(Contents(other + "0.backup"), record);
+}
+
+// A file in place whose folder could not be flushed to disk afterwards is saved: the index
+// follows and a run starts. The operator hears of it once per run of such saves, by the file.
+TEST_F(RecordStoreTest, AFolderNotFlushedAfterTheRenameCountsAsSavedAndIsToldOncePerRun)
+{
+    MakeIndex({"0"});
+    const TSaveCalls folderNotFlushed{::write, test::FolderNotFlushed, ::rename, ::linkat};
+    QString outcome = "<none>";
+    {
+        const TSaveCallsOverride failing(folderNotFlushed);
+        EXPECT_EQ(store.SaveNewRecord(Titled("run", 2.0)), "1");
+        store.SaveRecordFile("0", Titled("retitled", 3.0));
+        store.SaveRecordFileInBackground("1", Titled("autosaved", 4.0),
+                                         [&](const QString& error) { outcome = error; });
+        store.FinishBackgroundSave();
+    }
+    EXPECT_EQ(outcome, QString());
+    const model::TBaseHeader index = StoredIndex();
+    ASSERT_EQ(FileNames(index), (QStringList{"0", "1"}));
+    EXPECT_EQ(index[0].Title, "retitled");
+    EXPECT_EQ(index[1].Title, "autosaved");
+    ASSERT_EQ(notifier.boxes,
+              QStringList{QStringLiteral("Файл \"%1\" записан, но его папку не "
+                                         "удалось сбросить на диск: Ошибка "
+                                         "ввода-вывода")
+                              .arg(InBase("1"))});
+
+    store.SaveRecordFile("0", Titled("flushed", 5.0));
+    const TSaveCallsOverride failing(folderNotFlushed);
+    store.SaveRecordFile("0", Titled("again", 6.0));
+    ASSERT_EQ(notifier.boxes.size(), 2) << "a new run of failures is told again";
+    EXPECT_TRUE(notifier.boxes[1].contains(InBase("0"))) << notifier.boxes[1].toStdString();
+}
+
+// A link to no file in place of the index: no file is ever created where it points; it is kept
+// and told as an index that cannot be read until a rebuild puts a file of its own in its place.
+TEST_F(RecordStoreTest, AnIndexThatLinksToNoFileIsKeptAndNothingIsCreatedThroughIt)
+{
+    const QString outside = QDir(temp.path()).filePath("outside/Header");
+    QDir().mkpath(QDir(temp.path()).filePath("outside"));
+    QFile::remove(InBase(HeaderFileName));
+    ASSERT_TRUE(QFile::link(outside, InBase(HeaderFileName)));
+    try {
+        store.OpenRecordDir();
+        ADD_FAILURE() << "not told";
+    } catch (const FileError& error) {
+        EXPECT_TRUE(error.message().contains(outside)) << error.message().toStdString();
+    }
+    EXPECT_TRUE(store.HeaderWriteRefused());
+    const QString run = store.SaveNewRecord(Titled("run", 2.0));
+    store.SaveHeaderAtExit();
+    EXPECT_FALSE(QFileInfo::exists(outside));
+    EXPECT_TRUE(QFileInfo(InBase(HeaderFileName)).isSymLink());
+
     store.RebuildHeader();
-    EXPECT_EQ(FileNames(store.HeaderList()), (QStringList{"kept", "notes.backup"}));
+    EXPECT_FALSE(QFileInfo::exists(outside));
+    EXPECT_FALSE(QFileInfo(InBase(HeaderFileName)).isSymLink());
+    EXPECT_EQ(FileNames(StoredIndex()), QStringList{run});
 }
 
 TEST(RecordStoreWithoutFolder, OpeningNoFolderLeavesTheCurrentFolderAlone)
@@ -707,6 +803,22 @@ TEST_F(LiveChannels, ScalingMakesTheLastXTheGivenValue)
     store.ScaleChannelX(3, 25.0);
     store.ScaleChannelX(9, 25.0);
     EXPECT_EQ(notifier.beeps, 2);
+}
+
+TEST(RecordStoreWithoutFolder, ARecordFolderThatIsAFileIsToldByItsName)
+{
+    QTemporaryDir docs;
+    test::FakeNotifier notifier;
+    TRecordStore store(notifier, docs.filePath("home"), [] { return StartTime; });
+    const QString base = DefaultRecordDir(store.StartDir());
+    Put(base.chopped(1), "not a folder");
+    try {
+        store.SetRecordDir(base);
+        ADD_FAILURE() << "not told";
+    } catch (const common::Error& error) {
+        EXPECT_EQ(error.message(),
+                  QStringLiteral("Папка записей \"%1\" не открыта: это файл, не папка").arg(base));
+    }
 }
 
 }

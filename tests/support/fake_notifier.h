@@ -1,9 +1,12 @@
 #pragma once
-// Counts beeps and records message boxes; answers boxes from a queue (Ok when it is empty).
+// Counts beeps and records message boxes; answers boxes from a queue (Ok when it is empty). A box
+// can be held open for a while: it then runs a nested event loop, as a real one does.
 #include "common/notifier.h"
 
+#include <QEventLoop>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <deque>
 
 namespace lmv::test {
@@ -16,6 +19,11 @@ public:
     {
         boxes << text;
         icons.push_back(icon);
+        if (holdBoxMs > 0) {
+            QEventLoop open;
+            QTimer::singleShot(holdBoxMs, &open, &QEventLoop::quit);
+            open.exec();
+        }
         if (answers.empty())
             return common::BoxAnswer::Ok;
         const common::BoxAnswer answer = answers.front();
@@ -27,6 +35,7 @@ public:
     QStringList boxes;
     std::deque<common::BoxIcon> icons;
     std::deque<common::BoxAnswer> answers;
+    int holdBoxMs = 0;  // how long each box stays open
 };
 
 }

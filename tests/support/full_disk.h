@@ -36,7 +36,7 @@ private:
         return written;
     }
 
-    store::TSaveCallsOverride calls_{{Write, ::fsync, ::rename}};
+    store::TSaveCallsOverride calls_{{Write, ::fsync, ::rename, ::linkat}};
 };
 
 }
