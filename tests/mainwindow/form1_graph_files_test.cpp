@@ -221,8 +221,8 @@ TEST_F(Form1GraphFilesTest, TheTitrationDevicesSecondGraphOnPageOne)
         int files;
     };
     for (const Case c : {Case{common::BoxAnswer::Ok, 2}, Case{common::BoxAnswer::Cancel, 1}}) {
+        ConnectDevice(Form(), 41);
         OnPageWith(1, {{1, ThreePoints}, {8, {{1, 1}}}});
-        ConnectDevice(*form, 41);
         desktop.saveRequests.clear();
         desktop.saveNames = {Path("first.GRF"), Path("second.GRF")};
         notifier.boxes.clear();

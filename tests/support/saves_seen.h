@@ -65,7 +65,7 @@ private:
         return result;
     }
 
-    store::TSaveCallsOverride calls_{{Write, ::fsync, Rename}};
+    store::TSaveCallsOverride calls_{{Write, ::fsync, Rename, ::linkat}};
 };
 
 }
