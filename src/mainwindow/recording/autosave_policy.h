@@ -12,7 +12,6 @@ public:
     // The file a tick saves: a failed final save first, else the live record's file while
     // recording; '' when nothing is due.
     QString Due(bool recording, const QString& recordFileName) const;
-    const QString& PendingFinalSave() const { return pendingFinal_; }
 
     // A new run: the previous run's final save is given up, its failures forgotten.
     void RunStarted();
