@@ -38,7 +38,6 @@ public:
     void SetSingleMarker(double x, double y);
     // No curve, no markers, no marks.
     void Clear();
-    void SetThresholdPercent(std::int32_t value) { thresholdPercent_ = value; }
     void SetFitSamples(std::int32_t value) { fitSamples_ = value; }
 
     // Overlays.

@@ -73,7 +73,6 @@ public:
     QStringList TimeStamps;
     bool CheckerSetUp() const { return setUp; }
     bool CheckerActive() const { return heap != nullptr; }
-    uint32_t CodeStart() const { return codeStart; }
     const TDebugInfo& DebugInfo() const { return debugInfo; }
 
     // Runs once; later calls do nothing. Reads the program's debug information.

@@ -2,7 +2,8 @@
 // PageControl1 with its fourteen pages, and the record pages' charts: Chart1 to Chart5 of the
 // channels, the "4+1" page's Chart6 with its legend, the test page's Chart7 and the two-parameter
 // page's Chart11, their series and the hidden axes the cursor's points stand on. The series belong
-// to the window, as every chart series does; the curve views find them there by name.
+// to the window (their QObject parent), as every chart series does; the view keeps each page
+// curve's series under its curve id, and the window binds the curve views to them through it.
 #include "mainwindow/curves/curve_id.h"
 #include "mainwindow/rules/page_layout.h"
 
@@ -42,8 +43,6 @@ public:
     const std::array<TChart*, PageCount>& ChartsByPage() const { return PageCharts; }
     TChartSeries& Series(TCurveId curve) const { return *series_.at(std::size_t(curve)); }
     TChartSeries& TimeMarks() const { return *Series8; }
-    // The "4+1" legend's text of a line, StaticText11 to StaticText15.
-    QLabel& LegendText(int line) const { return *StaticText11To15.at(std::size_t(line)); }
     const std::array<QLabel*, 5>& LegendTexts() const { return StaticText11To15; }
 
     // Which pages show, their captions, the charts' titles and the active page.

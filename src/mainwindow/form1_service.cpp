@@ -40,17 +40,18 @@ const std::pair<const char*, void (TInstrumentService::*)()> ServiceButtons[] = 
 // The service pages, their requests and the page "Нолдирон".
 void TForm1::CreateServicePages()
 {
-    auto* pages = new TServicePagesView({.calibrationPage = (&ChannelPages->Page(9)),
-                                         .photometerPage = (&ChannelPages->Page(10)),
-                                         .conductometerPage = (&ChannelPages->Page(11)),
-                                         .corrosionBox = &ReadingsPage->CorrosionBox(),
-                                         .testPanel = &ClientArea->TestPanel()},
-                                        this, this);
+    auto* pages =
+        new TServicePagesView({.calibrationPage = &ChannelPages->Page(CalibrationPage),
+                               .photometerPage = &ChannelPages->Page(PhotometerPage),
+                               .conductometerPage = &ChannelPages->Page(ConductometerPage),
+                               .corrosionBox = &ReadingsPage->CorrosionBox(),
+                               .testPanel = &ClientArea->TestPanel()},
+                              this, this);
     Service = std::make_unique<TInstrumentService>(
         *pages, *link_, notifier_, desktop_,
         [clock = options_.pcClock] { return clock ? clock() : QDateTime::currentDateTime(); },
         [this](const QString& text) { Connection->ShowFailureBriefly(text); });
-    TitrationParams = new TTitrationParamsView((&ChannelPages->Page(12)), this);
+    TitrationParams = new TTitrationParamsView(&ChannelPages->Page(TitratorPage), this);
     for (const auto& [button, handler] : ServiceButtons)
         Service->Pages().OnClicked(QString::fromLatin1(button), [this, handler = handler] {
             RunReportingErrors([&] { (Service.get()->*handler)(); });

@@ -148,15 +148,15 @@ TEST_F(InstrumentLinkPtyTest, SecondRequestWhileOneWaitsIsRefused)
     EXPECT_EQ(link.LastRequestEnd(), TRequestEnd::Answered) << "the refusal was the other's";
 }
 
+// The device goes at the wait's first turn of the event loop: however long a loaded machine then
+// stalls the test, the hangup is handled before the bound's timer. What ended the wait is told by
+// its recorded cause, not by the time it took.
 TEST_F(InstrumentLinkPtyTest, DeviceGoneEndsTheWaitAndIsForwardedOnce)
 {
     QSignalSpy lost(&link, &TInstrumentLink::PortLost);
-    QTimer::singleShot(30, [this] { instrument.CloseMaster(); });
+    QTimer::singleShot(0, [this] { instrument.CloseMaster(); });
     link.SetRequestTimeout(5000);
-    QElapsedTimer clock;
-    clock.start();
     EXPECT_FALSE(link.Request(GetClockFrame, 1).has_value());
-    EXPECT_LT(clock.elapsed(), 4000);
     QTest::qWait(200);
     EXPECT_EQ(lost.count(), 1);
     EXPECT_FALSE(link.Connected());

@@ -103,10 +103,13 @@ TEST_F(LmvsimProcess, RejectsABadOption)
     EXPECT_TRUE(sim.readAllStandardError().contains("--fault"));
 }
 
-// Frames sent before the port opened may be gone: the run repeats, and one whole run is enough.
+// Frames sent before the port opened are gone, so the first run may be cut; the simulator plays
+// the next after 3 s of streaming. A loaded machine slows that streaming down, so the wait ends on
+// what came rather than on the time: a whole run, or more readings than two pauses hold without
+// one. Only a simulator that stopped sending meets the time limit.
 TEST_F(LmvsimProcess, PlaysTitrationRunsBetweenStreamedReadings)
 {
-    const QString path = Start({"--device", "41", "--rate", "50", "--run", "2"});
+    const QString path = Start({"--device", "41", "--rate", "50", "--channels", "2", "--run", "2"});
     ASSERT_TRUE(path.startsWith("/dev/")) << path.toStdString();
     test::FakeNotifier notifier;
     test::RecordingHandlers handlers;
@@ -116,13 +119,22 @@ TEST_F(LmvsimProcess, PlaysTitrationRunsBetweenStreamedReadings)
     ASSERT_TRUE(link.Connect());
     const std::vector<std::string> expected{"Start", "0",    "1",   "7",   "0",   "1",
                                             "7",     "Stop", "255", "253", "252", "0"};
+    constexpr std::ptrdiff_t PauseReadings = 3 * 50 * 2;  // 3 s at 50 a second of 2 channels
+    constexpr int SilentSimulatorMs = 60000;
     const auto runStart = [&] {
         return std::find_if(handlers.calls.begin(), handlers.calls.end(),
                             [](const auto& call) { return call.slot == "Start"; });
     };
+    const auto wholeRunCame = [&] {
+        return handlers.calls.end() - runStart() >= std::ptrdiff_t(expected.size());
+    };
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return handlers.calls.end() - runStart() >= std::ptrdiff_t(expected.size()); },
-        10000));
+        [&] {
+            return wholeRunCame() ||
+                std::ssize(handlers.calls) > 2 * (PauseReadings + std::ssize(expected));
+        },
+        SilentSimulatorMs));
+    ASSERT_TRUE(wholeRunCame()) << "no whole run within two pauses' readings";
     std::vector<std::string> run;
     for (auto call = runStart(); run.size() < expected.size(); ++call)
         run.push_back(call->slot == "Measurement" ? std::to_string(call->frame.bytes[8])

@@ -1,29 +1,22 @@
 #pragma once
 // The window's peak state without widgets: the peaks of the record on screen (the record's own
 // list, which the model works on), their integral curves and the check of the integral switch.
-// Every calculation tells the window through Changed, so that the record on screen counts as
-// modified without the window's help.
+// Every calculation tells Changed, so that the record on screen counts as modified without the
+// window's help.
 //
-// Every peak is calculated on the curve of its own page (PageIndex), which the window answers
-// through PageCurves, and its integral curve belongs to that page's chart; a peak whose page has
-// no curve, or an empty one, is left unchanged. The active page only matters to AddPeak.
+// Every peak is calculated on the curve of its own page (PageIndex), which PageCurves answers, and
+// its integral curve belongs to that page's chart; a peak whose page has no curve, or an empty one,
+// is left unchanged. The active page only matters to AddPeak.
 //
-// How the window uses it:
-//   - construct it over the peaks of the record on screen, with a PageCurves that answers the
-//     points of the first non-cursor series of a page's chart (the rule of GetCurrentSeries,
-//     asked for any page), and a Changed that sets the window's Modified;
-//   - mouse marking and the automatic search: AddPeak(name, start, end, active page), then
-//     SetPeakRange; a thrown common::Error goes to the message box;
-//   - CalcS2Actn, CalcSActn, CalcIntSectActn: SetCalc(HitPeak, the action's Tag);
-//   - ShowIntegeralActn flipped: SwitchIntegralCurves(its new check); one message box when the
-//     report Failed();
-//   - showing a record puts its peaks in place; later, where Modified was cleared,
-//     ClearIntegralPoints(), RecalculatePeaks(), one message box on failure;
-//   - naming, renaming, removing peaks and the automatic search edit Peaks() and set the
-//     window's Modified, as does the properties window;
-//   - after any of these, when IntegralRevision() moved: keep one right-axis line series per
-//     IntegralSeries() entry that has a value, with that entry's points, on the chart of its
-//     ChartPage or on none, and free the window's series past the entry count.
+// Its holder is the window's peaks owner (TShownPeaks): PageCurves gives the points of the first
+// page curve on a page's chart, Changed marks the record on screen modified, and after each call
+// the owner's integral view follows IntegralSeries() when IntegralRevision() moved. The peak
+// marking adds a peak (AddPeak) and moves its borders (SetPeakRange, the curves held while a
+// border is dragged); the calculation-type actions call SetCalc, the integral switch
+// SwitchIntegralCurves. Renaming and removal edit Peaks(), the automatic search replaces them
+// through AddPeak; each then recalculates every peak (ClearIntegralPoints, RecalculatePeaks), as
+// showing a record does. The properties window saves Peaks() with the record. The owner shows a
+// failure's message once.
 // Errors are common::Error (MathError for the calculations, RangeError for a bad index); single
 // operations throw them, recalculations of every peak collect them in a TRecalcReport.
 #include "analysis/peaks/integral_curve.h"

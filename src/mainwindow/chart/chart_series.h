@@ -59,7 +59,6 @@ public:
     TChartAxis* CustomVerticalAxis() const { return customAxis_; }
     void SetCustomVerticalAxis(TChartAxis* axis);
     // Drawn on the screen only, on its chart's ScreenOnlyLayer: never on a page or a picture.
-    bool ScreenOnly() const { return screenOnly_; }
     void SetScreenOnly(bool screenOnly);
 
 protected:

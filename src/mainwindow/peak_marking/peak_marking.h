@@ -47,8 +47,6 @@ public:
     bool OverBorder() const { return overBorder_; }
     bool DrawingPeak() const { return drawingPeak_; }
     int DragEdge() const { return dragEdge_; }
-    // As a press over that peak leaves it (-1: none).
-    void SetHitPeak(int index) { hitPeak_ = index; }
     // Forgets the peak indexes after the list was replaced.
     void PeaksReplaced();
 

@@ -8,7 +8,6 @@ public:
     // Toggles interval storing and restarts the count; returns whether the timer is to run.
     bool Toggle();
 
-    bool IsRunning() const { return running_; }
     int Seconds() const { return seconds_; }
 
     // One timer tick. The interval (seconds, read at every tick, any value) is due once the

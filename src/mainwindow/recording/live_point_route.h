@@ -18,7 +18,6 @@ struct TLivePointRoute {
 // No route for channels 6, 7 and unknown ones.
 std::optional<TLivePointRoute> LivePointRoute(int channel);
 
-constexpr int PairedXChannel = 0;
 constexpr int PairedYChannel = 8;
 
 // After a channel-8 point: when the two-parameter curve has fewer points than channel 8, the

@@ -18,7 +18,6 @@ public:
     TPageDrawing(QPainter& painter, const QPrinter& printer);
 
     QSizeF Size() const { return size_; }
-    QPainter& Painter() const { return painter_; }
     // A rectangle in points as device pixels.
     QRectF ToDevice(const QRectF& points) const;
 
