@@ -161,6 +161,14 @@ void TWindowRecording::EndRunByProgram(const QString& why)
     }
 }
 
+// The run's file takes no more points: the next start of the instrument opens a new record.
+void TWindowRecording::EndFullRun()
+{
+    const QString path = parts_.store.RecordDir() + liveRun_.FileName();
+    EndRunByProgram(RecordFullReason());
+    parts_.notifier.MessageBox(RecordFullText(path), common::BoxIcon::Warning);
+}
+
 void TWindowRecording::EndRunOfEarlierConnection()
 {
     EndRunByProgram(RunEndedByReconnectText());
@@ -212,6 +220,8 @@ void TWindowRecording::TLivePoints::ShowLivePoint(int channel, double x, double 
         owner.DrawLivePoint(channel, x, y);
     view.MarkDue();
 }
+
+void TWindowRecording::TLivePoints::RecordFull() { owner.EndFullRun(); }
 
 void TWindowRecording::RefreshLiveView()
 {

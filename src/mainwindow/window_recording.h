@@ -85,6 +85,7 @@ private:
     void StopRecording();
     void FinishRun();
     void EndRun();
+    void EndFullRun();
     bool InstrumentSending() const;
     void DiscardRun();
     void DrawLivePoint(int channel, double x, double y);
@@ -101,6 +102,7 @@ private:
     struct TLivePoints final : TLivePointView {
         explicit TLivePoints(TWindowRecording& owner);
         void ShowLivePoint(int channel, double x, double y) override;
+        void RecordFull() override;
         TWindowRecording& owner;
         TViewTick view;
     } livePoints_{*this};

@@ -396,11 +396,11 @@ bool RecordFileFits(const model::TBaseRecord& rec)
     return SerializedRecordSize(rec) <= MaxStoreFileSize;
 }
 
-qint64 PointsThatFit(const model::TBaseRecord& rec, std::size_t channel)
+qint64 PointsThatFit(const model::TBaseRecord& rec, std::size_t channel, qint64 cap)
 {
     if (channel >= rec.Channels.size())
         return std::numeric_limits<qint64>::max();
-    const qint64 room = MaxStoreFileSize - SerializedRecordSize(rec);
+    const qint64 room = cap - SerializedRecordSize(rec);
     if (!rec.Channels[channel].Points.empty())
         return std::max<qint64>(room / PointSize, 0);
     return room < FirstPointSize ? 0 : 1 + (room - FirstPointSize) / PointSize;

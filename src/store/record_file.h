@@ -4,6 +4,7 @@
 // parses the file as it reads it, so that a record's points go from the file straight into its
 // channels and showing a record costs no buffer of the whole file beside them.
 #include "model/recording_model.h"
+#include "store/store_errors.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -46,9 +47,10 @@ qint64 SerializedRecordSize(const model::TBaseRecord& rec);
 // by every reader, so the program never writes it.
 bool RecordFileFits(const model::TBaseRecord& rec);
 
-// How many more points the channel at `channel` of rec takes before its file would pass
-// MaxStoreFileSize; a channel position that rec lacks takes none into the file, so any number.
-qint64 PointsThatFit(const model::TBaseRecord& rec, std::size_t channel);
+// How many more points the channel at `channel` of rec takes before its file would pass cap; a
+// channel position that rec lacks takes none into the file, so any number.
+qint64 PointsThatFit(const model::TBaseRecord& rec, std::size_t channel,
+                     qint64 cap = MaxStoreFileSize);
 
 // Reads the bytes of a whole record file into rec, appending parameters and channels to what it
 // holds. A foreign file leaves Mode at model::NotARecordFile without an error. Throws

@@ -3,6 +3,7 @@
 #include "mainwindow/record_display/shown_record.h"
 #include "mainwindow/recording/long_run_reserve.h"
 #include "mainwindow/rules/device_types.h"
+#include "store/record_file.h"
 #include "store/record_folder.h"
 
 #include <algorithm>
@@ -32,8 +33,26 @@ bool TLiveRun::HoldsReading() const
 
 void TLiveRun::AddPoint(int channel, double x, double y)
 {
+    if (!PointFits(channel)) {
+        view_.RecordFull();
+        return;
+    }
     store_.AddChannelPoint(channel, x, y);
     view_.ShowLivePoint(channel, x, y);
+}
+
+// The file is measured again after a quarter of the points that fit, and at every point in its
+// last megabyte, so that other channels' first points and texts typed meanwhile are never missed.
+bool TLiveRun::PointFits(int channel)
+{
+    constexpr qint64 CheckedEveryPoint = (qint64(1) << 20) / 16;
+    if (pointsBeforeCheck_ > 0) {
+        --pointsBeforeCheck_;
+        return true;
+    }
+    const qint64 fits = store::PointsThatFit(store_.LiveRecord(), std::size_t(channel), fileCap_);
+    pointsBeforeCheck_ = std::max<qint64>(0, (fits - CheckedEveryPoint) / 4);
+    return fits > 0;
 }
 
 const QString& TLiveRun::FileName() const { return store_.LiveFileName(); }
@@ -48,6 +67,7 @@ void TLiveRun::Start(int deviceType)
 {
     store_.SettleUnsavedRun();
     state_.Start();
+    pointsBeforeCheck_ = 0;
     deviceType_ = deviceType;
     clock_.Start(store_.Now());
     autosave_.RunStarted();

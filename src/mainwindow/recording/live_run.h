@@ -6,6 +6,7 @@
 #include "mainwindow/recording/autosave_policy.h"
 #include "mainwindow/recording/run_clock.h"
 #include "mainwindow/recording/run_state.h"
+#include "store/store_errors.h"
 
 #include <QString>
 
@@ -15,16 +16,25 @@ class TRecordStore;
 
 namespace lmv::mainwindow {
 
-// Draws a live point that the run has stored.
+// Draws a live point that the run has stored, and hears of a point that the run's file cannot
+// take.
 class TLivePointView {
 public:
     virtual ~TLivePointView() = default;
     virtual void ShowLivePoint(int channel, double x, double y) = 0;
+    // The point was not stored: with it the record's file would pass the cap.
+    virtual void RecordFull() = 0;
 };
 
+// The live record's file never passes fileCap, which every reader of records holds to: a point
+// that would take it past is refused.
 class TLiveRun final : public TMeasurementRun {
 public:
-    TLiveRun(store::TRecordStore& store, TLivePointView& view) : store_(store), view_(view) {}
+    TLiveRun(store::TRecordStore& store, TLivePointView& view,
+             qint64 fileCap = store::MaxStoreFileSize)
+        : store_(store), view_(view), fileCap_(fileCap)
+    {
+    }
 
     bool Recording() const override { return state_.Recording(); }
     int Run() const override { return state_.Run(); }
@@ -64,6 +74,7 @@ public:
 
 private:
     bool HoldsReading() const;
+    bool PointFits(int channel);
 
     store::TRecordStore& store_;
     TLivePointView& view_;
@@ -71,6 +82,8 @@ private:
     TRunClock clock_;
     TAutosavePolicy autosave_;
     int deviceType_ = -1;
+    qint64 fileCap_;
+    qint64 pointsBeforeCheck_ = 0;  // points sure to fit without measuring the file again
 };
 
 }

@@ -1,5 +1,7 @@
 #include "mainwindow/recording/run_state.h"
 
+#include "store/store_errors.h"
+
 #include "mainwindow/rules/device_types.h"
 
 namespace lmv::mainwindow {
@@ -45,5 +47,15 @@ QString RunEndedText(const QString& why)
 }
 
 QString RunEndedByReconnectText() { return QStringLiteral("прибор подключен заново"); }
+
+QString RecordFullReason() { return QStringLiteral("файл записи достиг предельного размера"); }
+
+QString RecordFullText(const QString& path)
+{
+    return QStringLiteral("Файл записи \"%1\" достиг предельного размера (%2 байт): регистрация "
+                          "закончена. Следующий старт прибора начнёт новую запись.")
+        .arg(path)
+        .arg(store::MaxStoreFileSize);
+}
 
 }

@@ -18,9 +18,12 @@ TRecordActionLook RecordActionLook(bool recording);
 // ended, and a Yes discards the run.
 bool StopAsksFirst(int deviceType, bool stopByInstrument);
 
-// The status line's word on a run that the program ended, and why: here a port opened anew.
+// The status line's word on a run that the program ended, and why: a port opened anew, or a
+// record file that takes no more points (with the box that says so).
 QString RunEndedText(const QString& why);
 QString RunEndedByReconnectText();
+QString RecordFullReason();
+QString RecordFullText(const QString& path);
 
 class TRunState {
 public:

@@ -3,6 +3,7 @@
 #include "common/errors.h"
 #include "mainwindow/recording/live_run.h"
 #include "mainwindow/rules/device_types.h"
+#include "store/record_file.h"
 #include "store/record_folder.h"
 #include "support/fake_notifier.h"
 
@@ -24,6 +25,7 @@ protected:
         shownWithStored.push_back(
             store.LiveRecord().Channels.at(std::size_t(channel)).Points.size());
     }
+    void RecordFull() override { ++fullTold; }
     void StartRun(int deviceType)
     {
         run.Start(deviceType);
@@ -37,6 +39,7 @@ protected:
                               [] { return QDateTime(QDate(2018, 3, 26), QTime(9, 30)); }};
     TLiveRun run{store, *this};
     std::vector<std::size_t> shownWithStored;
+    int fullTold = 0;
 };
 
 struct TypeCase {
@@ -89,6 +92,33 @@ TEST_F(LiveRunTest, APointIsStoredBeforeItIsShown)
     run.AddPoint(2, 1.0, 5.0);
     run.AddPoint(2, 2.0, 6.0);
     EXPECT_EQ(shownWithStored, (std::vector<std::size_t>{1, 2}));
+}
+
+// Every reader refuses a record file past the cap, so the run never writes one: the point that
+// would take the file past it is refused and told, whichever channel it is for.
+TEST_F(LiveRunTest, APointThatWouldTakeTheFilePastTheCapIsRefused)
+{
+    for (const int lastChannel : {0, 4}) {
+        SCOPED_TRACE(lastChannel);
+        fullTold = 0;
+        StartRun(3);
+        model::TBaseRecord full = store.LiveRecord();
+        full.Channels[0].Points.assign(1000, {1.0, 1.0});
+        const qint64 cap = store::SerializedRecordSize(full);
+        TLiveRun capped{store, *this, cap};
+        capped.Start(3);
+        for (int i = 0; i < 999; ++i)
+            capped.AddPoint(0, i, 1.0);
+        capped.AddPoint(lastChannel, 999, 1.0);
+        const bool fits = lastChannel == 0;
+        EXPECT_EQ(fullTold, fits ? 0 : 1);
+        capped.AddPoint(0, 1000, 1.0);
+        EXPECT_EQ(fullTold, fits ? 1 : 2);
+        EXPECT_LE(store::SerializedRecordSize(store.LiveRecord()), cap);
+        EXPECT_EQ(store.LiveRecord().Channels[0].Points.size(), fits ? 1000u : 999u);
+        run.Stop();
+        store.FinishLiveFile(false);
+    }
 }
 
 }
