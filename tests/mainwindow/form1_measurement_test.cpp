@@ -317,6 +317,39 @@ TEST_F(Form1PtyTest, TabsKeepTheirPlaceWhileReadingsArrive)
     EXPECT_LT(bar.tabRect(0).width(), wide) << "the widest caption is forgotten";
 }
 
+// With every page shown the operator scrolls the tab bar to a far page; the next reading's
+// caption leaves the bar where it was.
+TEST_F(Form1PtyTest, ACaptionChangeKeepsTheTabBarScrolledWhereTheOperatorLeftIt)
+{
+    Form().resize(mainwindow::TForm1::FormWidth, mainwindow::TForm1::FormHeight);
+    Form().Actn(QStringLiteral("ShowAllTabsActn")).Execute();
+    Form().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form()));
+    Connect();
+    lmvsim::TMeasurement reading;
+    reading.value = 7.0;
+    reading.label = "pH 1";
+    reading.deviceType = 3;
+    Write({lmvsim::MeasurementFrameBytes(reading)}, 0, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Pages().tabText(0) == "7.000 pH 1"; }, 5000));
+    QTabBar& bar = *Pages().tabBar();
+    auto* scrollRight = bar.findChild<QToolButton*>(QStringLiteral("ScrollRightButton"));
+    ASSERT_NE(scrollRight, nullptr);
+    ASSERT_TRUE(scrollRight->isVisible()) << "the tabs do not fit at this width";
+    for (int click = 0; click < 4; ++click)
+        scrollRight->click();
+    const int scrolled = bar.tabRect(0).left();
+    ASSERT_LT(scrolled, 0);
+    ASSERT_EQ(Pages().currentIndex(), 0) << "scrolling changes no page";
+
+    reading.value = 7.25;
+    Write({lmvsim::MeasurementFrameBytes(reading)}, 0, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Pages().tabText(0) == "7.250 pH 1"; }, 5000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar.tabRect(0).left(), scrolled);
+    EXPECT_EQ(Pages().currentIndex(), 0);
+}
+
 TEST_F(Form1PtyTest, ResultRowsAndHeaderTextsOfARunReachTheTableTheTitrationPageAndTheRecord)
 {
     Connect();
