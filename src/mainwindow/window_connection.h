@@ -42,6 +42,9 @@ public:
     void ComboBox1DropDown();
     // Many desktops mute the bell: a failed action of the operator is also told in the status line.
     void ShowFailureBriefly(const QString& text);
+    // A failure whose effect lasts (fields emptied, no help shown): told until the next request.
+    void ShowFailureHeld(const QString& text);
+    void ReleaseHeldFailure();
 
 private:
     void ConnectLink();
