@@ -131,5 +131,29 @@ TEST_F(LmvsimProcess, PlaysTitrationRunsBetweenStreamedReadings)
         << "start, two readings of potential, second channel and volume, stop, end-of-run values";
 }
 
+// A program that opens the port a while after the simulator started still gets the results run
+// from its start: the run waits for it.
+TEST_F(LmvsimProcess, TheResultsRunWaitsForAProgramOnTheLine)
+{
+    const QString path = Start({"--device", "3", "--rate", "50", "--results"});
+    ASSERT_TRUE(path.startsWith("/dev/")) << path.toStdString();
+    QTest::qWait(1500);
+    test::FakeNotifier notifier;
+    test::RecordingHandlers handlers;
+    TInstrumentLink link(notifier);
+    link.SetHandlers(&handlers);
+    link.Driver().SetDevicePath(path);
+    ASSERT_TRUE(link.Connect());
+    const auto seen = [&](const char* slot) {
+        return std::find_if(handlers.calls.begin(), handlers.calls.end(),
+                            [slot](const auto& call) { return call.slot == slot; });
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seen("Stop") != handlers.calls.end(); }, 10000))
+        << handlers.Slots();
+    EXPECT_LT(seen("Start"), seen("TitrationParams")) << handlers.Slots();
+    EXPECT_LT(seen("TitrationParams"), seen("Stop")) << handlers.Slots();
+    EXPECT_LT(seen("Text"), seen("Stop")) << handlers.Slots();
+}
+
 }
 }
