@@ -350,6 +350,30 @@ TEST_F(Form1PtyTest, ACaptionChangeKeepsTheTabBarScrolledWhereTheOperatorLeftIt)
     EXPECT_EQ(Pages().currentIndex(), 0);
 }
 
+// The "4+1" legend shows the connected instrument's values: a coulometer that takes over from a
+// pH meter finds it empty, not holding the pH meter's last readings.
+TEST_F(Form1PtyTest, TheFourPlusOneLegendIsEmptiedWhenTheInstrumentChanges)
+{
+    Connect();
+    lmvsim::TMeasurement ph;
+    ph.value = 5.943;
+    ph.deviceType = 3;
+    lmvsim::TMeasurement temperature = ph;
+    temperature.channel = 1;
+    temperature.value = 25.453;
+    Write({lmvsim::MeasurementFrameBytes(ph), lmvsim::MeasurementFrameBytes(temperature)}, 0, 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ValueField(1) == "25.453"; }, 5000));
+    ASSERT_EQ(ValueField(0), "5.943");
+    lmvsim::TMeasurement charge;
+    charge.value = 80;
+    charge.unitIndex = 13;
+    charge.deviceType = 38;
+    Write({lmvsim::MeasurementFrameBytes(charge)}, 0, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Pages().tabText(0).startsWith("80"); }, 5000));
+    for (int field = 0; field < 5; ++field)
+        EXPECT_EQ(ValueField(field), "") << field;
+}
+
 TEST_F(Form1PtyTest, ResultRowsAndHeaderTextsOfARunReachTheTableTheTitrationPageAndTheRecord)
 {
     Connect();
