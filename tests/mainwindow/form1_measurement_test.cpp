@@ -374,6 +374,34 @@ TEST_F(Form1PtyTest, TheFourPlusOneLegendIsEmptiedWhenTheInstrumentChanges)
         EXPECT_EQ(ValueField(field), "") << field;
 }
 
+// The simulator's coulometer run: its readings of the current, then the determination's results,
+// which fill a table row and put the charge into the record.
+TEST_F(Form1PtyTest, ACoulometerRunFillsItsTableRowAndRecordsTheCharge)
+{
+    Connect();
+    const auto frames = lmvsim::RunFrames(38, 1, 3);
+    mainwindow::TForm1& window = Form();
+    Write(frames, 0, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Recording(); }, 5000));
+    fileName = store.LiveFileName();
+    Write(frames, 1, frames.size());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.Recording(); }, 5000));
+    const mainwindow::TReadingsTable& table = window.ReadingsTable();
+    ASSERT_EQ(table.LiveRow(), 2);
+    const std::pair<int, const char*> cells[] = {{1, "12.345678"}, {2, "250.000"}, {3, "4.56789"},
+                                                 {4, "4.561234"},  {5, "0.12"},    {6, "95.000"},
+                                                 {7, "36.789"}};
+    for (const auto& [column, text] : cells)
+        EXPECT_EQ(table.Cell(column, 1), text) << column;
+    EXPECT_FALSE(table.Cell(8, 1).isEmpty());
+    const model::TBaseRecord record = Stored();
+    ASSERT_EQ(record.Channels.size(), 2u);
+    EXPECT_EQ(record.Channels[0].Points.size(), 3u);
+    EXPECT_EQ(record.Channels[1].Id, 1);
+    ASSERT_EQ(record.Channels[1].Points.size(), 1u);
+    EXPECT_FLOAT_EQ(float(record.Channels[1].Points[0].X), 36.789f);
+}
+
 TEST_F(Form1PtyTest, ResultRowsAndHeaderTextsOfARunReachTheTableTheTitrationPageAndTheRecord)
 {
     Connect();

@@ -168,6 +168,11 @@ int main(int argc, char** argv)
     if (parser.isSet("results"))
         resultFrames = ResultAndHeaderFrames(QDateTime::currentDateTime());
     std::size_t nextResultFrame = 0;
+    // A coulometer streams its current and, after each determination, the results.
+    const std::vector<std::vector<uint8_t>> determination =
+        DeterminationFrames(settings.deviceType);
+    std::size_t nextDeterminationFrame = determination.size();
+    int currentReadings = 0;
     QObject::connect(&tick, &QTimer::timeout, [&] {
         if (readerOnLine && nextResultFrame < resultFrames.size()) {
             terminal.Send(resultFrames[nextResultFrame++]);
@@ -187,8 +192,14 @@ int main(int argc, char** argv)
             nextRunFrame = 0;
             return;
         }
+        if (nextDeterminationFrame < determination.size()) {
+            terminal.Send(determination[nextDeterminationFrame++]);
+            return;
+        }
         terminal.Send(
             MeasurementFrameBytes(instrument.Reading(nextChannel, run.elapsed() / 1000.0)));
+        if (nextChannel == 0 && ++currentReadings % DeterminationReadings == 0)
+            nextDeterminationFrame = 0;
         nextChannel = (nextChannel + 1) % instrument.StreamedChannelCount();
     });
     tick.start(std::max(1, 1000 / (rate * instrument.StreamedChannelCount())));
