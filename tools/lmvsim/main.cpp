@@ -169,9 +169,8 @@ int main(int argc, char** argv)
         resultFrames = ResultAndHeaderFrames(QDateTime::currentDateTime());
     std::size_t nextResultFrame = 0;
     // A coulometer streams its current and, after each determination, the results.
-    const std::vector<std::vector<uint8_t>> determination =
-        DeterminationFrames(settings.deviceType);
-    std::size_t nextDeterminationFrame = determination.size();
+    std::vector<std::vector<uint8_t>> determination;
+    std::size_t nextDeterminationFrame = 0;
     int currentReadings = 0;
     QObject::connect(&tick, &QTimer::timeout, [&] {
         if (readerOnLine && nextResultFrame < resultFrames.size()) {
@@ -198,8 +197,11 @@ int main(int argc, char** argv)
         }
         terminal.Send(
             MeasurementFrameBytes(instrument.Reading(nextChannel, run.elapsed() / 1000.0)));
-        if (nextChannel == 0 && ++currentReadings % DeterminationReadings == 0)
+        if (nextChannel == 0 && ++currentReadings % DeterminationReadings == 0) {
+            determination = DeterminationFrames(settings.deviceType,
+                                                currentReadings / DeterminationReadings - 1);
             nextDeterminationFrame = 0;
+        }
         nextChannel = (nextChannel + 1) % instrument.StreamedChannelCount();
     });
     tick.start(std::max(1, 1000 / (rate * instrument.StreamedChannelCount())));

@@ -90,12 +90,13 @@ void TitrationEndValues(std::vector<std::vector<uint8_t>>& frames, int readings)
 
 }
 
-std::vector<std::vector<uint8_t>> DeterminationFrames(int deviceType)
+std::vector<std::vector<uint8_t>> DeterminationFrames(int deviceType, int determination)
 {
     std::vector<std::vector<uint8_t>> frames;
     if (deviceType != Coulometer && deviceType != FischerTitrator)
         return frames;
-    const double results[] = {0.0, 12.345678, 95.0, 4.56789, 4.561234, 0.12, 250.0, 36.789};
+    const double charge = 36.789 + 1.5 * (determination % 20);
+    const double results[] = {0.0, 12.345678, 95.0, 4.56789, 4.561234, 0.12, 250.0, charge};
     for (const int channel : {7, 1, 2, 3, 4, 5, 6})
         Append(frames, Value(deviceType, channel, results[channel], 0, "    "));
     return frames;
