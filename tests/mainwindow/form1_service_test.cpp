@@ -226,6 +226,14 @@ TEST_F(Form1ServiceTest, AFailedRequestIsToldWithItsCauseAndEmptiesItsFields)
     EXPECT_EQ(Status(), QStringLiteral("Прибор прислал неверный ответ"));
 
     instrument.SetFault(lmvsim::TSimFault::None);
+    Named<QPushButton>(window, "Button26").click();
+    ASSERT_FALSE(text("StaticText38").isEmpty());
+    instrument.SetFault(lmvsim::TSimFault::Silent);
+    Named<QPushButton>(window, "Button26").click();
+    EXPECT_EQ(Status(), QStringLiteral("Прибор не ответил на запрос"));
+    EXPECT_EQ(text("StaticText38"), "");
+
+    instrument.SetFault(lmvsim::TSimFault::None);
     Named<QPushButton>(window, "Button24").click();
     ASSERT_FALSE(text("StaticText41").isEmpty());
     const size_t sent = instrument.ReceivedCodes().size();
