@@ -16,6 +16,9 @@ void DeriveSeries(TDataArr& points)
             point.Y = CheckedDivide(Checked(next.Y - point.Y), dX);
         point.X = Checked(point.X + dX / 2);
     }
+    // The last point keeps its X but takes the last interval's slope: its raw value beside the
+    // slopes would draw a jump to the curve's level at the end.
+    points.back().Y = points[points.size() - 2].Y;
 }
 
 }

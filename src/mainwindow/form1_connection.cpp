@@ -149,4 +149,11 @@ void TWindowConnection::ShowFailureBriefly(const QString& text)
     parts_.clientArea.Status().ShowBriefly(parts_.statusPanel, text, parts_.statusText);
 }
 
+void TWindowConnection::ShowFailureHeld(const QString& text)
+{
+    parts_.clientArea.Status().ShowHeld(parts_.statusPanel, text, parts_.statusText);
+}
+
+void TWindowConnection::ReleaseHeldFailure() { parts_.clientArea.Status().ReleaseHeld(); }
+
 }

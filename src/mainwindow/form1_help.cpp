@@ -10,6 +10,7 @@
 #include "mainwindow/widgets/about_box.h"
 #include "mainwindow/widgets/event_hook.h"
 #include "mainwindow/widgets/named_control.h"
+#include "mainwindow/window_connection.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,6 +27,8 @@
 namespace lmv::mainwindow {
 
 namespace {
+
+const QString NoHelpViewerText = QStringLiteral("Программа справки не запустилась");
 
 int HelpContextOf(const QObject& object) { return object.property("HelpContext").toInt(); }
 
@@ -47,13 +50,17 @@ void TForm1::CreateHelp()
                     &ChannelPages->Chart(8)},
          .toolBars = {&ToolBars->MainBar(), &ToolBars->CurveBar()}},
         actions_, notifier_, desktop_,
-        QCoreApplication::applicationDirPath() + QStringLiteral("/help/Lmv2pr.chm"));
+        QCoreApplication::applicationDirPath() + QStringLiteral("/help/Lmv2pr.chm"),
+        {.show = [this](const QString& text) { Connection->ShowFailureHeld(text); },
+         .release = [this] { Connection->ReleaseHeldFailure(); }});
 }
 
 TWindowHelp::TWindowHelp(const THelpControls& controls, const std::map<QString, TAction*>& actions,
-                         common::Notifier& notifier, common::TDesktop& desktop, QString helpFile)
+                         common::Notifier& notifier, common::TDesktop& desktop, QString helpFile,
+                         THelpFailureLine failureLine)
     : QObject(&controls.window), controls_(controls), actions_(actions), desktop_(desktop),
-      helpFile_(std::move(helpFile)), aboutBox_(new TAboutBox(notifier, desktop, &controls.window))
+      helpFile_(std::move(helpFile)), failureLine_(std::move(failureLine)),
+      aboutBox_(new TAboutBox(notifier, desktop, &controls.window))
 {
     for (TChart* chart : controls_.charts)
         chart->setProperty("HelpContext", ChartHelpContext);
@@ -163,7 +170,15 @@ void TWindowHelp::FormHelp(int context)
 {
     if (context < 0)
         return;
-    desktop_.OpenHelpTopic(helpFile_, context);
+    TellOutcome(desktop_.OpenHelpTopic(helpFile_, context));
+}
+
+// A desktop without a viewer for the help file would otherwise show nothing at all.
+void TWindowHelp::TellOutcome(bool viewerStarted)
+{
+    failureLine_.release();
+    if (!viewerStarted)
+        failureLine_.show(NoHelpViewerText);
 }
 
 void TWindowHelp::ToolBar2MouseMove(const QToolBar& bar, int x)
@@ -184,7 +199,7 @@ void TWindowHelp::FormMouseMove()
     controls_.window.setProperty("HelpContext", WindowHelpContext);
 }
 
-void TWindowHelp::HelpContextActnExecute() { desktop_.OpenDocument(helpFile_); }
+void TWindowHelp::HelpContextActnExecute() { TellOutcome(desktop_.OpenDocument(helpFile_)); }
 
 void TWindowHelp::AboutActnExecute()
 {

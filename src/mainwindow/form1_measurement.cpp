@@ -95,7 +95,7 @@ bool TForm1MeasurementTexts::UnitsShown() const { return parts_.unitsBox.isCheck
 
 void TForm1MeasurementTexts::SetPageCaption(int page, const QString& text)
 {
-    parts_.pages.setTabText(page, text);
+    SetTabCaption(parts_.pages, page, text);
 }
 
 void TForm1MeasurementTexts::SetValueField(int field, const QString& text)

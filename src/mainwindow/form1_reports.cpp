@@ -4,9 +4,11 @@
 
 #include "common/cp1251_codec.h"
 #include "common/errors.h"
+#include "mainwindow/action.h"
 #include "mainwindow/channel_pages_view.h"
 #include "mainwindow/chart/chart.h"
 #include "mainwindow/chart/chart_series.h"
+#include "mainwindow/fitted_view.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/instrument_service.h"
 #include "mainwindow/readings_table/readings_table.h"
@@ -56,12 +58,13 @@ void TForm1::CreateReportForms() { Reports->CreateReportForms(); }
 
 void TForm1::CreateReports()
 {
-    Reports = std::make_unique<TWindowReports>(
-        TReportParts{.desktop = desktop_,
-                     .channelPages = *ChannelPages,
-                     .readingsTable = readingsTable_,
-                     .servicePages = Service->Pages(),
-                     .showError = [this](const QString& message) { ShowError(message); }});
+    Reports = std::make_unique<TWindowReports>(TReportParts{
+        .desktop = desktop_,
+        .channelPages = *ChannelPages,
+        .readingsTable = readingsTable_,
+        .servicePages = Service->Pages(),
+        .showError = [this](const QString& message) { ShowError(message); },
+        .automaticScaling = [this] { return Actn(TActionId::FitImageActn).Checked(); }});
 }
 
 TWindowReports::TWindowReports(TReportParts parts) : parts_(std::move(parts)) {}
@@ -73,6 +76,21 @@ reports::TReportForms& TWindowReports::ReportForms()
     if (!reportForms_)
         reportForms_ = std::make_shared<reports::TReportForms>();
     return *reportForms_;
+}
+
+// The report draws what the page shows: its chart fitted to its curve, as automatic scaling fits
+// it when the page is shown, not at a range another record left on a page not shown since. The
+// active page keeps a scale the operator set.
+std::unique_ptr<TChart>
+TWindowReports::PageReportChart(const QString& name, int page,
+                                std::span<const reports::TSeriesCopy> series) const
+{
+    auto chart = reports::MakeReportChart(name, parts_.channelPages.ChartOfPage(page), series);
+    const bool operatorScale =
+        page == parts_.channelPages.ActivePage() && !parts_.automaticScaling();
+    if (!series.empty() && !operatorScale)
+        FitToCurve(*chart, *series.front().source);
+    return chart;
 }
 
 void TWindowReports::N5Click()
@@ -101,12 +119,16 @@ void TWindowReports::N11Click()
         series = {{&parts_.channelPages.Series(TCurveId::Series1), QStringLiteral("Series1")},
                   {&parts_.channelPages.TimeMarks(), QStringLiteral("Series2")}};
         break;
-    case 1:
+    case 1: {
         source = &parts_.channelPages.Chart(1);
         series = {
-            {&parts_.channelPages.Series(TCurveId::FastLineSeries1), QStringLiteral("Series1")},
-            {&parts_.channelPages.Series(TCurveId::Series15), QStringLiteral("Series3")}};
+            {&parts_.channelPages.Series(TCurveId::FastLineSeries1), QStringLiteral("Series1")}};
+        // The external curve only while the page shows it, on the right axis shown with it.
+        const TChartSeries& external = parts_.channelPages.Series(TCurveId::Series15);
+        if (source->HasSeries(&external))
+            series.push_back({&external, QStringLiteral("Series3")});
         break;
+    }
     case 2:
     case 3:
     case 4:
@@ -122,7 +144,10 @@ void TWindowReports::N11Click()
         break;
     }
     TCharts charts;
-    charts.push_back(reports::MakeReportChart(QStringLiteral("QRDBChart1"), source, series));
+    if (page >= 0 && page <= 4)
+        charts.push_back(PageReportChart(QStringLiteral("QRDBChart1"), page, series));
+    else
+        charts.push_back(reports::MakeReportChart(QStringLiteral("QRDBChart1"), source, series));
     PreviewCharts(parts_.desktop, ReportForms().Form2, charts);
 }
 
@@ -137,9 +162,9 @@ void TWindowReports::N21Click()
     for (std::size_t i = 0; i < pages.size(); ++i) {
         const auto index = std::size_t(channelPage ? pages[i] : 0);
         const TSeriesCopy copy{&parts_.channelPages.Series(ChannelCurves[index]), names[i]};
-        charts.push_back(reports::MakeReportChart(
-            QStringLiteral("QRDBChart%1").arg(i + 1),
-            channelPage ? parts_.channelPages.ChartOfPage(index) : nullptr, {&copy, 1}));
+        const QString name = QStringLiteral("QRDBChart%1").arg(i + 1);
+        charts.push_back(channelPage ? PageReportChart(name, int(index), {&copy, 1})
+                                     : reports::MakeReportChart(name, nullptr, {&copy, 1}));
     }
     PreviewCharts(parts_.desktop, ReportForms().Form3, charts);
 }
@@ -150,9 +175,8 @@ void TWindowReports::N41Click()
     for (std::size_t page = 0; page < ChannelCurves.size(); ++page) {
         TChartSeries* line = &parts_.channelPages.Series(ChannelCurves[page]);
         const TSeriesCopy copy{line, line->objectName()};
-        charts.push_back(reports::MakeReportChart(QStringLiteral("QRDBChart%1").arg(page + 1),
-                                                  parts_.channelPages.ChartOfPage(page),
-                                                  {&copy, 1}));
+        charts.push_back(
+            PageReportChart(QStringLiteral("QRDBChart%1").arg(page + 1), int(page), {&copy, 1}));
     }
     PreviewCharts(parts_.desktop, ReportForms().Form4, charts);
 }

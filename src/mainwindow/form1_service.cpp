@@ -50,10 +50,12 @@ void TForm1::CreateServicePages()
     Service = std::make_unique<TInstrumentService>(
         *pages, *link_, notifier_, desktop_,
         [clock = options_.pcClock] { return clock ? clock() : QDateTime::currentDateTime(); },
-        [this](const QString& text) { Connection->ShowFailureBriefly(text); });
+        [this](const QString& text) { Connection->ShowFailureHeld(text); });
     TitrationParams = new TTitrationParamsView(&ChannelPages->Page(TitratorPage), this);
+    // The cause of the last failed request is told until the next request starts.
     for (const auto& [button, handler] : ServiceButtons)
         Service->Pages().OnClicked(QString::fromLatin1(button), [this, handler = handler] {
+            Connection->ReleaseHeldFailure();
             RunReportingErrors([&] { (Service.get()->*handler)(); });
         });
     Service->Pages().OnClicked(QStringLiteral("Button22"), [this] {
@@ -75,8 +77,8 @@ TInstrumentService::TInstrumentService(TServicePagesView& pages, link::TInstrume
 
 TInstrumentService::~TInstrumentService() = default;
 
-// Many desktops mute the bell: a request that failed is also told in the status line for a few
-// seconds, with its cause (refused, not sent, unanswered, answered wrongly, ...).
+// Many desktops mute the bell: a request that failed is also told in the status line, with its
+// cause (refused, not sent, unanswered, answered wrongly, ...).
 void TInstrumentService::TellServiceOutcome(service::TServiceResult result)
 {
     const QString text = service::ServiceFailureText(result);
@@ -137,6 +139,7 @@ void TInstrumentService::Button28Click()
     view.showChooser = [this](int page) { pages_.SetNotebookPage(page); };
     view.showFields = [this] { ShowNotebookFields(); };
     TellServiceOutcome(notebook_->DumpToFile(pages_.NotebookPage(), view));
+    ShowNotebookFields();
 }
 
 void TInstrumentService::Button27Click()

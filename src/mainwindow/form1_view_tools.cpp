@@ -11,6 +11,7 @@
 #include "mainwindow/chart/cursor_marks.h"
 #include "mainwindow/client_area_view.h"
 #include "mainwindow/cursor_readout_view.h"
+#include "mainwindow/fitted_view.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/main_tool_bar_view.h"
 #include "mainwindow/peak_editing.h"
@@ -36,17 +37,6 @@ void WriteUnlessEditing(QLineEdit& field, double value)
 {
     if (!field.hasFocus())
         WriteScaleField(field, ScaleFieldText(value));
-}
-
-// The left axis takes the fields' range, the bottom axis the curve's X range; a range that is
-// empty or not finite changes neither.
-void ShowFittedView(TChart& chart, const TValueRange& x, const std::optional<TScaleFields>& fields)
-{
-    if (fields)
-        chart.LeftAxis().SetMinMax(fields->Lower(), fields->Upper());
-    if (x.Found && UsableRange(x.Lower, x.Upper))
-        chart.BottomAxis().SetMinMax(x.Lower, x.Upper);
-    chart.Refresh();
 }
 
 }

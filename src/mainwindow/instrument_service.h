@@ -27,7 +27,7 @@ class TServicePagesView;
 
 class TInstrumentService {
 public:
-    // The PC's clock is read at each request; a failure's text is shown briefly.
+    // The PC's clock is read at each request; a failure's cause goes to `showFailure`.
     TInstrumentService(TServicePagesView& pages, link::TInstrumentLink& link,
                        common::Notifier& notifier, common::TDesktop& desktop,
                        std::function<QDateTime()> pcClock,

@@ -43,6 +43,9 @@ public:
     void ComboBox1DropDown();
     // Many desktops mute the bell: a failed action of the operator is also told in the status line.
     void ShowFailureBriefly(const QString& text);
+    // A failure whose effect lasts (fields emptied, no help shown): told until the next request.
+    void ShowFailureHeld(const QString& text);
+    void ReleaseHeldFailure();
 
 signals:
     // The operator's "<-" opened the port: from now on another connection's frames come.

@@ -1,10 +1,11 @@
 #pragma once
 // Help and About: F1 opens the help file at the context of the control or menu item in use, else
 // at the window's own context, which the mouse sets; the help command opens the whole file.
-// Both go through the desktop (form1_help.cpp).
+// Both go through the desktop (form1_help.cpp); when no viewer starts, the status line says so.
 #include <QObject>
 #include <QPoint>
 #include <QString>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -31,10 +32,17 @@ struct THelpControls {
     std::vector<QToolBar*> toolBars;
 };
 
+// Where a help request that opened nothing is told, until the next request.
+struct THelpFailureLine {
+    std::function<void(const QString&)> show;
+    std::function<void()> release;
+};
+
 class TWindowHelp final : public QObject {
 public:
     TWindowHelp(const THelpControls& controls, const std::map<QString, TAction*>& actions,
-                common::Notifier& notifier, common::TDesktop& desktop, QString helpFile);
+                common::Notifier& notifier, common::TDesktop& desktop, QString helpFile,
+                THelpFailureLine failureLine);
 
     void HelpContextActnExecute();
     void AboutActnExecute();
@@ -51,11 +59,13 @@ private:
     void InstallKeyHooks();
     void InstallMouseHooks();
     QToolBar* ToolBarOf(const QWidget* widget) const;
+    void TellOutcome(bool viewerStarted);
 
     THelpControls controls_;
     const std::map<QString, TAction*>& actions_;
     common::TDesktop& desktop_;
     const QString helpFile_;
+    THelpFailureLine failureLine_;
     TAboutBox* aboutBox_;
 };
 

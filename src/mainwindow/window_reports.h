@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <span>
 
 namespace lmv::common {
 class TDesktop;
@@ -12,11 +13,13 @@ class TDesktop;
 
 namespace lmv::mainwindow::reports {
 struct TReportForms;
+struct TSeriesCopy;
 }
 
 namespace lmv::mainwindow {
 
 class TChannelPagesView;
+class TChart;
 class TReadingsTable;
 class TServicePagesView;
 
@@ -27,6 +30,8 @@ struct TReportParts {
     const TServicePagesView& servicePages;
     // A failure inside a preview's own button is told here, since no handler is left to pass it.
     std::function<void(const QString&)> showError;
+    // Whether automatic scaling is on: off, the active page keeps the scale the operator set.
+    std::function<bool()> automaticScaling;
 };
 
 class TWindowReports {
@@ -52,6 +57,9 @@ public:
 
 private:
     reports::TReportForms& ReportForms();
+    // A report chart of a channel page and its curve, in the view that page shows fitted.
+    std::unique_ptr<TChart> PageReportChart(const QString& name, int page,
+                                            std::span<const reports::TSeriesCopy> series) const;
 
     TReportParts parts_;
     // A shared pointer deletes the forms without the owner's users seeing their type.

@@ -76,7 +76,7 @@ template <class TReadout>
 TServiceResult TCalibrationService::Read(TReadout& kept, const TRequest& request,
                                          const TPageSteps<TReadout>& steps)
 {
-    return Guarded([&] {
+    const TServiceResult result = Guarded([&] {
         CheckRequest(request.kind, request.channel, request.number);
         TReadout read = kept;
         steps.prepare(read);
@@ -88,6 +88,13 @@ TServiceResult TCalibrationService::Read(TReadout& kept, const TRequest& request
             kept = read;
         return result;
     });
+    // A failed read leaves nothing of an earlier calibration that could pass for this one.
+    if (result != TServiceResult::Done && result != TServiceResult::Refused) {
+        kept = TReadout{};
+        steps.prepare(kept);
+        steps.cut(kept);
+    }
+    return result;
 }
 
 TServiceResult TCalibrationService::ReadGeneral(int kind, int channel, int number)

@@ -1,8 +1,8 @@
 #pragma once
 // Reads a calibration out of the instrument point by point, for the three calibration pages.
 // A read first asks for a provisional number of points; from the first answer on, the count that
-// each answer carries decides. A read that fails part-way (time-out, another answering code, a
-// bad unit) leaves its page as prepared: nothing of the half read is shown.
+// each answer carries decides. A read that fails (time-out, another answering code, a bad unit)
+// leaves its page empty: nothing of the half read nor of an earlier calibration is shown.
 #include "service/calibration_readouts.h"
 #include "service/service_request.h"
 

@@ -15,6 +15,7 @@ TServiceResult TClockService::SetClock(const QDateTime& now)
 {
     if (!RequestCanStart(link_, notifier_))
         return TServiceResult::Refused;
+    pcText_.clear();
     const TClockTime time = ClockTimeOf(now);
     std::array<uint8_t, 6> payload{};
     try {
@@ -34,6 +35,8 @@ TServiceResult TClockService::GetClock(const QDateTime& now)
 {
     if (!RequestCanStart(link_, notifier_))
         return TServiceResult::Refused;
+    pcText_.clear();
+    instrumentText_.clear();
     const TAskResult answer = AskInstrument(link_, notifier_, link::GetClockFrame, 1);
     if (!answer)
         return answer.failure;

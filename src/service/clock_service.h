@@ -9,7 +9,8 @@ class TClockService {
 public:
     TClockService(link::TInstrumentLink& link, common::Notifier& notifier);
 
-    // `now` is the PC's local time; both texts keep their values unless the request succeeds.
+    // `now` is the PC's local time. A request that fails empties the texts it would have set, so
+    // nothing old looks fresh; one refused (another request waits) leaves them.
     TServiceResult SetClock(const QDateTime& now);
     TServiceResult GetClock(const QDateTime& now);
 

@@ -11,6 +11,8 @@ inline constexpr uint8_t EmptyNotebookPage = 0xFF;
 
 // The texts of one page as its fields show them.
 struct TNotebookFields {
+    bool operator==(const TNotebookFields&) const = default;
+
     QString result;
     QString unit;
     QString density;  // D

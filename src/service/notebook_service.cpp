@@ -68,6 +68,7 @@ TNotebookService::TPageRead TNotebookService::AskPage(int page, QString* failure
     const TAskResult answer = AskInstrument(link_, notifier_, link::NotebookPageFrame, 2);
     if (!answer) {
         *cause = answer.failure;
+        fields_ = {};
         return TPageRead::Failed;
     }
     if (IsEmptyNotebookPage(*answer))
@@ -77,6 +78,7 @@ TNotebookService::TPageRead TNotebookService::AskPage(int page, QString* failure
     } catch (const common::Error& error) {
         *failure = error.message();
         *cause = TServiceResult::BadAnswer;
+        fields_ = {};
         return TPageRead::Failed;
     }
     return TPageRead::Filled;

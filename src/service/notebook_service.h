@@ -21,7 +21,7 @@ public:
     // The dialog of the notebook file.
     static common::TFileDialogRequest FileDialogRequest();
 
-    // Page counted from 1. An empty page changes no field.
+    // Page counted from 1. An empty page changes no field; a failed read empties them all.
     TServiceResult ReadPage(int page);
 
     struct TDumpView {

@@ -15,7 +15,7 @@ struct DeriveCase {
 
 class DeriveSeriesCases : public ::testing::TestWithParam<DeriveCase> {};
 
-TEST_P(DeriveSeriesCases, SlopesAtMidpointsAndTheLastPointKept)
+TEST_P(DeriveSeriesCases, SlopesAtMidpointsAndTheLastPointTakesTheLastSlope)
 {
     TDataArr points = GetParam().input;
     DeriveSeries(points);
@@ -25,9 +25,10 @@ TEST_P(DeriveSeriesCases, SlopesAtMidpointsAndTheLastPointKept)
 INSTANTIATE_TEST_SUITE_P(
     Curves, DeriveSeriesCases,
     ::testing::Values(
-        DeriveCase{"three_points", {{0, 0}, {1, 2}, {3, 4}}, {{0.5, 2}, {2, 1}, {3, 4}}},
+        DeriveCase{"three_points", {{0, 0}, {1, 2}, {3, 4}}, {{0.5, 2}, {2, 1}, {3, 1}}},
         // Over equal X the first point keeps its Y and its X.
-        DeriveCase{"equal_x", {{1, 5}, {1, 7}, {2, 9}}, {{1, 5}, {1.5, 2}, {2, 9}}},
+        DeriveCase{"equal_x", {{1, 5}, {1, 7}, {2, 9}}, {{1, 5}, {1.5, 2}, {2, 2}}},
+        DeriveCase{"equal_x_at_the_end", {{1, 5}, {2, 7}, {2, 9}}, {{1.5, 2}, {2, 7}, {2, 7}}},
         DeriveCase{"one_point", {{1, 5}}, {{1, 5}}}, DeriveCase{"empty", {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -36,8 +37,8 @@ TEST(DeriveSeries, SecondCallGivesTheSecondDerivative)
     TDataArr points{{0, 0}, {1, 1}, {2, 4}, {3, 9}};
     DeriveSeries(points);
     DeriveSeries(points);
-    // Slopes 1, 3, 5 at 0.5, 1.5, 2.5 beside (3, 9); then 2, 2 and the step to the raw point.
-    EXPECT_EQ(points, (TDataArr{{1, 2}, {2, 2}, {2.75, 8}, {3, 9}}));
+    // Slopes 1, 3, 5 at 0.5, 1.5, 2.5 and (3, 5); then 2, 2, 0 at 1, 2, 2.75 and (3, 0).
+    EXPECT_EQ(points, (TDataArr{{1, 2}, {2, 2}, {2.75, 0}, {3, 0}}));
 }
 
 TEST(DeriveSeries, NonFiniteSlopeIsAMathError)

@@ -143,5 +143,52 @@ TEST_F(LmvsimProcess, PlaysTitrationRunsBetweenStreamedReadings)
         << "start, two readings of potential, second channel and volume, stop, end-of-run values";
 }
 
+// A program that opens the port a while after the simulator started still gets the results run
+// from its start: the run waits for it.
+TEST_F(LmvsimProcess, TheResultsRunWaitsForAProgramOnTheLine)
+{
+    const QString path = Start({"--device", "3", "--rate", "50", "--results"});
+    ASSERT_TRUE(path.startsWith("/dev/")) << path.toStdString();
+    QTest::qWait(1500);
+    test::FakeNotifier notifier;
+    test::RecordingHandlers handlers;
+    TInstrumentLink link(notifier);
+    link.SetHandlers(&handlers);
+    link.Driver().SetDevicePath(path);
+    ASSERT_TRUE(link.Connect());
+    const auto seen = [&](const char* slot) {
+        return std::find_if(handlers.calls.begin(), handlers.calls.end(),
+                            [slot](const auto& call) { return call.slot == slot; });
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seen("Stop") != handlers.calls.end(); }, 10000))
+        << handlers.Slots();
+    EXPECT_LT(seen("Start"), seen("TitrationParams")) << handlers.Slots();
+    EXPECT_LT(seen("TitrationParams"), seen("Stop")) << handlers.Slots();
+    EXPECT_LT(seen("Text"), seen("Stop")) << handlers.Slots();
+}
+
+// A coulometer's table row needs its determination's results, channels 1 to 7, the row closed
+// by channel 6: the streaming sends them now and then besides the current.
+TEST_F(LmvsimProcess, ACoulometerStreamsItsDeterminationResults)
+{
+    const QString path = Start({"--device", "38", "--rate", "50"});
+    ASSERT_TRUE(path.startsWith("/dev/")) << path.toStdString();
+    test::FakeNotifier notifier;
+    test::RecordingHandlers handlers;
+    TInstrumentLink link(notifier);
+    link.SetHandlers(&handlers);
+    link.Driver().SetDevicePath(path);
+    ASSERT_TRUE(link.Connect());
+    std::vector<int> channels;
+    handlers.hook = [&channels](const std::string& slot, const TRxFrame& frame) {
+        if (slot == "Measurement")
+            channels.push_back(frame.bytes[8]);
+    };
+    const auto rowClosed = [&] { return std::find(channels.begin(), channels.end(), 6); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rowClosed() != channels.end(); }, 10000));
+    const std::set<int> before(channels.begin(), rowClosed());
+    EXPECT_EQ(before, (std::set{0, 1, 2, 3, 4, 5, 7}));
+}
+
 }
 }

@@ -75,8 +75,8 @@ TEST_F(Form1CurveToolsTest, DerivativeOnPageOneChangesBothCurvesButNotTheRecord)
     ShowPage(1);
 
     form->Actn("ShowDerivativeActn").Execute();
-    EXPECT_EQ(PointsOf(Series("FastLineSeries1")), (std::vector<TPoint>{{0.5, 2}, {2, 1}, {3, 4}}));
-    EXPECT_EQ(PointsOf(Series("Series15")), (std::vector<TPoint>{{1, 2}, {2, 5}}));
+    EXPECT_EQ(PointsOf(Series("FastLineSeries1")), (std::vector<TPoint>{{0.5, 2}, {2, 1}, {3, 1}}));
+    EXPECT_EQ(PointsOf(Series("Series15")), (std::vector<TPoint>{{1, 2}, {2, 2}}));
     EXPECT_EQ(form->ShownRecord().Record().Channels[0].Points, primary);
 
     form->ShowRecord("c.lmv");

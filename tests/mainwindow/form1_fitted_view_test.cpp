@@ -224,8 +224,8 @@ TEST_F(Form1FittedViewTest, WithAutomaticScalingOffAPageChangeKeepsTheScaleSet)
     EXPECT_DOUBLE_EQ(Chart("Chart1").LeftAxis().Maximum(), 8);
 }
 
-// The derivative keeps the curve's raw last point, and the fit takes it in.
-TEST_F(Form1FittedViewTest, TheDerivativeIsFittedWithItsPeakAndItsRawLastPoint)
+// The derivative ends in the last interval's slope, not in a jump to the curve's raw last value.
+TEST_F(Form1FittedViewTest, TheDerivativeIsFittedWithItsPeakAndEndsInTheLastSlope)
 {
     Form().ShowRecord(Stored("kt.lmv", 41, 1, TitrationCurve()));
     ASSERT_EQ(form->GetCurrentChart(), &Chart("Chart2"));
@@ -235,7 +235,11 @@ TEST_F(Form1FittedViewTest, TheDerivativeIsFittedWithItsPeakAndItsRawLastPoint)
     for (int i = 0; i + 1 < derivative.Count(); ++i)
         peak = std::max(peak, derivative.YValue(i));
     ASSERT_GT(peak, 7.5) << "the jump's slope is 8 pH/ml";
-    EXPECT_DOUBLE_EQ(derivative.YValue(derivative.Count() - 1), TitrationCurve().back().Y);
+    ASSERT_EQ(derivative.Count(), int(TitrationCurve().size()));
+    EXPECT_DOUBLE_EQ(derivative.XValue(derivative.Count() - 1), TitrationCurve().back().X);
+    EXPECT_DOUBLE_EQ(derivative.YValue(derivative.Count() - 1),
+                     derivative.YValue(derivative.Count() - 2));
+    EXPECT_LT(derivative.YValue(derivative.Count() - 1), 0.01) << "the curve is flat at its end";
     ExpectFitted(Chart("Chart2"), derivative);
 }
 

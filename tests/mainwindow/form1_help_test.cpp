@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -24,6 +25,8 @@
 
 namespace lmv::test {
 namespace {
+
+const QString NoViewerText = QStringLiteral("Программа справки не запустилась");
 
 class HelpTest : public Form1Test {
 protected:
@@ -69,6 +72,10 @@ protected:
         QMouseEvent move(QEvent::MouseMove, at, widget.mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
         QApplication::sendEvent(&widget, &move);
+    }
+    QString Status() const
+    {
+        return Named<QLabel>(*form, QStringLiteral("StatusBar1Panel2")).text();
     }
     std::vector<int> AskedContexts() const
     {
@@ -136,21 +143,38 @@ TEST_F(HelpTest, F1InAnOpenMenuOpensTheHighlightedItemsTopic)
     EXPECT_EQ(AskedContexts(), expected);
 }
 
-TEST_F(HelpTest, WithoutAViewerF1DoesNothingAndSaysNothing)
+// Without a viewer the status line says so, without a box, until the next help request.
+TEST_F(HelpTest, WithoutAViewerF1SaysSoInTheStatusLine)
 {
     desktop.helpViewerInstalled = false;
     PressF1();
     EXPECT_EQ(desktop.helpTopics.size(), 1u);
+    EXPECT_EQ(Status(), NoViewerText);
     EXPECT_TRUE(notifier.boxes.isEmpty());
     EXPECT_TRUE(desktop.openedDocuments.isEmpty());
+    desktop.helpViewerInstalled = true;
+    PressF1();
+    EXPECT_EQ(Status(), form->StatusText());
 }
 
-TEST_F(HelpTest, TheHelpCommandOpensTheWholeFile)
+TEST_F(HelpTest, TheHelpCommandOpensTheWholeFileOrSaysNoViewerStarted)
 {
     desktop.helpViewerInstalled = false;
     form->Actn(QStringLiteral("HelpContextActn")).Execute();
     EXPECT_EQ(desktop.openedDocuments, QStringList{HelpFile()});
     EXPECT_TRUE(desktop.helpTopics.empty());
+    EXPECT_EQ(Status(), form->StatusText());
+    desktop.documentsOpen = false;
+    form->Actn(QStringLiteral("HelpContextActn")).Execute();
+    EXPECT_EQ(Status(), NoViewerText);
+    EXPECT_TRUE(notifier.boxes.isEmpty());
+}
+
+TEST_F(HelpTest, TheNoViewerTextFitsTheStatusPanel)
+{
+    const auto& panel = Named<QLabel>(*form, QStringLiteral("StatusBar1Panel2"));
+    EXPECT_LE(QFontMetrics(panel.font()).horizontalAdvance(NoViewerText),
+              panel.contentsRect().width());
 }
 
 TEST_F(HelpTest, TheViewerCommandPutsInTheContextAndTheFile)
@@ -164,7 +188,7 @@ TEST_F(HelpTest, TheViewerCommandPutsInTheContextAndTheFile)
 }
 
 // What the README says of F1 is what the program does: it needs only the viewer, starts it
-// whether or not the help file is there, and says nothing without the viewer.
+// whether or not the help file is there, and tells in the status line when there is none.
 TEST_F(HelpTest, TheReadmeSaysWhatF1NeedsAsTheProgramDoesIt)
 {
     QFile readme(QStringLiteral(LMV_SOURCE_DIR "/README.md"));
@@ -175,7 +199,8 @@ TEST_F(HelpTest, TheReadmeSaysWhatF1NeedsAsTheProgramDoesIt)
     const QString help = text.mid(f1, 600);
     EXPECT_FALSE(text.contains(QStringLiteral("when both are there")));
     EXPECT_TRUE(help.contains(QStringLiteral("F1 needs `xchm` on the PATH"))) << help.toStdString();
-    EXPECT_TRUE(help.contains(QStringLiteral("the program says nothing")));
+    EXPECT_TRUE(help.contains(QStringLiteral("the status line says that no help viewer could be "
+                                             "started")));
     EXPECT_TRUE(help.contains(QStringLiteral("does not look for the help file")));
 
     mainwindow::TQtDesktop real;

@@ -317,6 +317,91 @@ TEST_F(Form1PtyTest, TabsKeepTheirPlaceWhileReadingsArrive)
     EXPECT_LT(bar.tabRect(0).width(), wide) << "the widest caption is forgotten";
 }
 
+// With every page shown the operator scrolls the tab bar to a far page; the next reading's
+// caption leaves the bar where it was.
+TEST_F(Form1PtyTest, ACaptionChangeKeepsTheTabBarScrolledWhereTheOperatorLeftIt)
+{
+    Form().resize(mainwindow::TForm1::FormWidth, mainwindow::TForm1::FormHeight);
+    Form().Actn(QStringLiteral("ShowAllTabsActn")).Execute();
+    Form().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form()));
+    Connect();
+    lmvsim::TMeasurement reading;
+    reading.value = 7.0;
+    reading.label = "pH 1";
+    reading.deviceType = 3;
+    Write({lmvsim::MeasurementFrameBytes(reading)}, 0, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Pages().tabText(0) == "7.000 pH 1"; }, 5000));
+    QTabBar& bar = *Pages().tabBar();
+    auto* scrollRight = bar.findChild<QToolButton*>(QStringLiteral("ScrollRightButton"));
+    ASSERT_NE(scrollRight, nullptr);
+    ASSERT_TRUE(scrollRight->isVisible()) << "the tabs do not fit at this width";
+    for (int click = 0; click < 4; ++click)
+        scrollRight->click();
+    const int scrolled = bar.tabRect(0).left();
+    ASSERT_LT(scrolled, 0);
+    ASSERT_EQ(Pages().currentIndex(), 0) << "scrolling changes no page";
+
+    reading.value = 7.25;
+    Write({lmvsim::MeasurementFrameBytes(reading)}, 0, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Pages().tabText(0) == "7.250 pH 1"; }, 5000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar.tabRect(0).left(), scrolled);
+    EXPECT_EQ(Pages().currentIndex(), 0);
+}
+
+// The "4+1" legend shows the connected instrument's values: a coulometer that takes over from a
+// pH meter finds it empty, not holding the pH meter's last readings.
+TEST_F(Form1PtyTest, TheFourPlusOneLegendIsEmptiedWhenTheInstrumentChanges)
+{
+    Connect();
+    lmvsim::TMeasurement ph;
+    ph.value = 5.943;
+    ph.deviceType = 3;
+    lmvsim::TMeasurement temperature = ph;
+    temperature.channel = 1;
+    temperature.value = 25.453;
+    Write({lmvsim::MeasurementFrameBytes(ph), lmvsim::MeasurementFrameBytes(temperature)}, 0, 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ValueField(1) == "25.453"; }, 5000));
+    ASSERT_EQ(ValueField(0), "5.943");
+    lmvsim::TMeasurement charge;
+    charge.value = 80;
+    charge.unitIndex = 13;
+    charge.deviceType = 38;
+    Write({lmvsim::MeasurementFrameBytes(charge)}, 0, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Pages().tabText(0).startsWith("80"); }, 5000));
+    for (int field = 0; field < 5; ++field)
+        EXPECT_EQ(ValueField(field), "") << field;
+}
+
+// The simulator's coulometer run: its readings of the current, then the determination's results,
+// which fill a table row and put the charge into the record.
+TEST_F(Form1PtyTest, ACoulometerRunFillsItsTableRowAndRecordsTheCharge)
+{
+    Connect();
+    const auto frames = lmvsim::RunFrames(38, 1, 3);
+    mainwindow::TForm1& window = Form();
+    Write(frames, 0, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Recording(); }, 5000));
+    fileName = store.LiveFileName();
+    Write(frames, 1, frames.size());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.Recording(); }, 5000));
+    const mainwindow::TReadingsTable& table = window.ReadingsTable();
+    ASSERT_EQ(table.LiveRow(), 2);
+    const std::pair<int, const char*> cells[] = {{1, "12.345678"}, {2, "250.000"}, {3, "4.56789"},
+                                                 {4, "4.561234"},  {5, "0.12"},    {6, "95.000"},
+                                                 {7, "36.789"}};
+    for (const auto& [column, text] : cells)
+        EXPECT_EQ(table.Cell(column, 1), text) << column;
+    EXPECT_FALSE(table.Cell(8, 1).isEmpty());
+    const model::TBaseRecord record = Stored();
+    ASSERT_EQ(record.Channels.size(), 2u);
+    EXPECT_EQ(record.Channels[0].Points.size(), 3u);
+    EXPECT_EQ(record.Channels[1].Id, 1);
+    ASSERT_EQ(record.Channels[1].Points.size(), 1u);
+    EXPECT_FLOAT_EQ(float(record.Channels[1].Points[0].X), 36.789f);
+}
+
 TEST_F(Form1PtyTest, ResultRowsAndHeaderTextsOfARunReachTheTableTheTitrationPageAndTheRecord)
 {
     Connect();

@@ -27,6 +27,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <cstring>
+#include <map>
 #include <qcustomplot.h>
 
 namespace lmv::test {
@@ -327,6 +328,73 @@ TEST_F(Form1ReportsTest, ChartReportsStackThePageCharts)
                   five.indexOf(QStringLiteral("Диаграмма%1").arg(page + 1)));
     EXPECT_TRUE(pdfs[2].Landscape());
     EXPECT_TRUE(pdfs[2].Text().contains(QStringLiteral("Диаграмма5")));
+}
+
+// What a chart report's charts show while its preview is open.
+struct TReportChartView {
+    std::pair<double, double> left;
+    QStringList series;
+};
+
+class Form1ReportViewTest : public Form1ReportsTest {
+protected:
+    void SetUp() override
+    {
+        Form1ReportsTest::SetUp();
+        afterPreview = [this] {
+            shown.clear();
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                const auto* chart = qobject_cast<const mainwindow::TChart*>(widget);
+                if (!chart || !chart->objectName().startsWith(QStringLiteral("QRDBChart")))
+                    continue;
+                TReportChartView& view = shown[chart->objectName()];
+                view.left = {chart->yAxis->range().lower, chart->yAxis->range().upper};
+                for (const mainwindow::TChartSeries* series : chart->SeriesList())
+                    view.series << series->objectName();
+            }
+        };
+    }
+    static std::vector<model::TPoint> Line(double from, double to)
+    {
+        std::vector<model::TPoint> points;
+        for (int i = 0; i <= 10; ++i)
+            points.push_back({double(i), from + (to - from) * i / 10});
+        return points;
+    }
+
+    std::map<QString, TReportChartView> shown;
+};
+
+// A titration record shown after a pH record: each report chart shows its curve as its page does
+// when fitted, not at the pH record's range left on a page not shown since.
+TEST_F(Form1ReportViewTest, ChartsAreFittedToTheirCurvesNotLeftAtAnEarlierRecordsRange)
+{
+    ShowChannels(Form(), store, 1, {{0, Line(5, 7.5)}}, QStringLiteral("ph.lmv"));
+    ASSERT_DOUBLE_EQ(Chart("Chart1").LeftAxis().Maximum(), 7.625);
+    ShowChannels(Form(), store, 41, {{0, Line(-200, 400)}, {1, Line(0, 10)}, {8, Line(25, 25)}},
+                 QStringLiteral("kt.lmv"));
+    ASSERT_EQ(Pages().currentIndex(), 1);
+    TriggerMenu("N41");
+    ASSERT_EQ(shown.size(), 5u);
+    EXPECT_EQ(shown["QRDBChart1"].left, std::make_pair(-230.0, 430.0));
+    EXPECT_EQ(shown["QRDBChart2"].left, std::make_pair(-0.5, 10.5));
+    ShowPage(0);
+    TriggerMenu("N11");
+    EXPECT_EQ(shown["QRDBChart1"].left, std::make_pair(-230.0, 430.0));
+}
+
+// The titration page hides the external instrument's curve until it is asked for: the report
+// draws it only then, on its own axis.
+TEST_F(Form1ReportViewTest, ACurveThePageHidesIsNotDrawn)
+{
+    ShowChannels(Form(), store, 41, {{1, Line(0, 10)}, {8, Line(25, 25)}},
+                 QStringLiteral("kt.lmv"));
+    ASSERT_EQ(Pages().currentIndex(), 1);
+    TriggerMenu("N11");
+    EXPECT_EQ(shown["QRDBChart1"].series, QStringList{"Series1"});
+    Form().Actn("ShowDev2Actn").Execute();
+    TriggerMenu("N11");
+    EXPECT_EQ(shown["QRDBChart1"].series, (QStringList{"Series1", "Series3"}));
 }
 
 TEST_F(Form1ReportsTest, ChartReportOutsideTheChannelPagesIsEmptyAndPrintChartSkipsTheTable)

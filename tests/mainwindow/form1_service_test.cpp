@@ -196,48 +196,101 @@ TEST_F(Form1ServiceTest, UnansweredRequestIsToldInTheStatusLineAsWellAsBeeped)
     EXPECT_EQ(Status(), QStringLiteral("Прибор не ответил на запрос"));
 }
 
-// Each failed request tells its own cause; the clock and notebook fields keep their texts.
-TEST_F(Form1ServiceTest, AFailedRequestIsToldWithItsCause)
+// Each failed request tells its own cause and empties the fields it fills, so that no earlier
+// answer looks like this one's.
+TEST_F(Form1ServiceTest, AFailedRequestIsToldWithItsCauseAndEmptiesItsFields)
 {
     mainwindow::TForm1& window = *form;
+    const auto text = [&window](const char* name) { return Named<QLabel>(window, name).text(); };
     Named<QPushButton>(window, "Button25").click();
     Named<QPushButton>(window, "Button26").click();
-    const QString clocks[] = {Named<QLabel>(window, "StaticText41").text(),
-                              Named<QLabel>(window, "StaticText42").text()};
-    const QString result = Named<QLabel>(window, "StaticText37").text();
-    ASSERT_FALSE(clocks[1].isEmpty());
-    ASSERT_EQ(result, "12.5");
+    ASSERT_FALSE(text("StaticText41").isEmpty());
+    ASSERT_FALSE(text("StaticText42").isEmpty());
+    ASSERT_EQ(text("StaticText37"), "12.5");
 
     instrument.SetFault(lmvsim::TSimFault::WrongCode);
     Named<QPushButton>(window, "Button25").click();
     EXPECT_EQ(Status(), QStringLiteral("Прибор ответил не на этот запрос"));
+    EXPECT_EQ(text("StaticText41"), "");
+    EXPECT_EQ(text("StaticText42"), "");
 
     instrument.SetFault(lmvsim::TSimFault::BadUnit);
     Named<QSpinBox>(window, "SpinEdit6").setValue(2);
     Named<QPushButton>(window, "Button26").click();
     EXPECT_EQ(Status(), QStringLiteral("Прибор прислал неверный ответ"));
     EXPECT_EQ(notifier.boxes, QStringList{"Range check error"});
-    EXPECT_EQ(Named<QLabel>(window, "StaticText37").text(), result);
+    for (const char* field : {"StaticText37", "StaticText38", "StaticText50", "StaticText40",
+                              "StaticText49", "StaticText51", "StaticText45"})
+        EXPECT_EQ(text(field), "") << field;
     Named<QPushButton>(window, "Button21").click();
     EXPECT_EQ(Status(), QStringLiteral("Прибор прислал неверный ответ"));
 
     instrument.SetFault(lmvsim::TSimFault::None);
+    Named<QPushButton>(window, "Button26").click();
+    ASSERT_FALSE(text("StaticText38").isEmpty());
+    instrument.SetFault(lmvsim::TSimFault::Silent);
+    Named<QPushButton>(window, "Button26").click();
+    EXPECT_EQ(Status(), QStringLiteral("Прибор не ответил на запрос"));
+    EXPECT_EQ(text("StaticText38"), "");
+
+    instrument.SetFault(lmvsim::TSimFault::None);
+    Named<QPushButton>(window, "Button24").click();
+    ASSERT_FALSE(text("StaticText41").isEmpty());
     const size_t sent = instrument.ReceivedCodes().size();
     for (const QDate day : {QDate(1999, 12, 31), QDate(2256, 1, 1)}) {
         pcNow = QDateTime(day, QTime(12, 0));
         Named<QPushButton>(window, "Button24").click();
         EXPECT_EQ(Status(), QStringLiteral("Не отправлено: год на ПК вне 2000–2255"));
+        EXPECT_EQ(text("StaticText41"), "");
     }
     QTest::qWait(50);
     EXPECT_EQ(instrument.ReceivedCodes().size(), sent) << "nothing was sent";
-    EXPECT_EQ(Named<QLabel>(window, "StaticText41").text(), clocks[0]);
-    EXPECT_EQ(Named<QLabel>(window, "StaticText42").text(), clocks[1]);
+}
 
+// The calibration pages: a read the instrument does not answer leaves no number, coefficient,
+// row or chart point of the calibration read before.
+TEST_F(Form1ServiceTest, AnUnansweredCalibrationReadEmptiesItsPage)
+{
+    mainwindow::TForm1& window = *form;
+    const auto text = [&window](const char* name) { return Named<QLabel>(window, name).text(); };
+    const auto grid = [&window](const char* name) -> mainwindow::TStringGrid& {
+        return Named<mainwindow::TStringGrid>(window, name);
+    };
+    for (const char* button : {"Button20", "Button21", "Button23"})
+        Named<QPushButton>(window, button).click();
+    ASSERT_FALSE(text("StaticText16").isEmpty());
+    ASSERT_EQ(text("StaticText24"), "B = 2.0000");
+    ASSERT_EQ(grid("StringGrid4").Cells(1, 5), "25");
+    instrument.SetFault(lmvsim::TSimFault::Silent);
+    for (const char* button : {"Button20", "Button21", "Button23"}) {
+        Named<QPushButton>(window, button).click();
+        EXPECT_EQ(Status(), QStringLiteral("Прибор не ответил на запрос")) << button;
+    }
+    EXPECT_EQ(text("StaticText16"), "");
+    EXPECT_EQ(text("StaticText20"), "");
+    EXPECT_EQ(grid("StringGrid2").Cells(1, 1), "");
+    EXPECT_EQ(text("StaticText24"), "");
+    EXPECT_EQ(text("StaticText33"), "");
+    EXPECT_EQ(grid("StringGrid3").Cells(1, 4), "");
+    EXPECT_EQ(grid("StringGrid3").Cells(4, 3), "");
+    EXPECT_EQ(text("StaticText29"), "A = ");
+    EXPECT_EQ(grid("StringGrid4").Cells(1, 5), "");
+    for (const char* series : {"Series9", "Series10", "Series11", "Series12"})
+        EXPECT_EQ(Named<mainwindow::TChartSeries>(window, series).Count(), 0) << series;
+}
+
+// The cause stays while its fields are empty, until the next request starts.
+TEST_F(Form1ServiceTest, TheCauseStaysUntilTheNextRequest)
+{
+    mainwindow::TForm1& window = *form;
     instrument.SetFault(lmvsim::TSimFault::Silent);
     Named<QPushButton>(window, "Button25").click();
+    QTest::qWait(mainwindow::TStatusPanels::BriefMs + 200);
     EXPECT_EQ(Status(), QStringLiteral("Прибор не ответил на запрос"));
-    EXPECT_EQ(Named<QLabel>(window, "StaticText41").text(), clocks[0]);
-    EXPECT_EQ(Named<QLabel>(window, "StaticText42").text(), clocks[1]);
+    instrument.SetFault(lmvsim::TSimFault::None);
+    Named<QPushButton>(window, "Button25").click();
+    EXPECT_EQ(Status(), window.StatusText());
+    EXPECT_FALSE(Named<QLabel>(window, "StaticText42").text().isEmpty());
 }
 
 TEST_F(Form1ServiceTest, ARequestThePortDoesNotTakeIsToldAsNotSent)

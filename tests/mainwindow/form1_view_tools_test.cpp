@@ -158,12 +158,75 @@ TEST_P(UnusableRangeTest, LeavesFieldsAxesAndTheirAutomaticFlagsAlone)
     EXPECT_TRUE(notifier.boxes.isEmpty());
 }
 
+INSTANTIATE_TEST_SUITE_P(Curves, UnusableRangeTest,
+                         ::testing::Values(UnusableCase{"NoPoints", {}},
+                                           UnusableCase{"NonFinite",
+                                                        {{0, NaN}, {0, Inf}, {0, -Inf}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct FlatCase {
+    const char* name;
+    std::vector<std::pair<double, double>> points;
+    const char* y;
+    const char* dy;
+    std::pair<double, double> left;
+};
+
+void PrintTo(const FlatCase& c, std::ostream* out) { *out << c.name; }
+
+class FlatCurveTest : public ViewToolsTest, public ::testing::WithParamInterface<FlatCase> {};
+
+// A curve of one value is shown around it, max(1, 5 % of the value) above and below, whatever
+// range the record shown before left on the axis.
+TEST_P(FlatCurveTest, IsShownAroundItsValue)
+{
+    Window();
+    Points({{0, 6.985}, {1, 7.315}});
+    Points(GetParam().points);
+    EXPECT_EQ(Y().text(), GetParam().y);
+    EXPECT_EQ(DY().text(), GetParam().dy);
+    EXPECT_EQ(Range(Chart1().LeftAxis()), GetParam().left);
+    EXPECT_TRUE(Fit().Checked());
+    EXPECT_TRUE(notifier.boxes.isEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Curves, UnusableRangeTest,
-    ::testing::Values(UnusableCase{"NoPoints", {}}, UnusableCase{"OnePoint", {{5, 7}}},
-                      UnusableCase{"Flat", {{0, 3}, {0, 3}, {0, 3}}},
-                      UnusableCase{"NonFinite", {{0, NaN}, {0, Inf}, {0, -Inf}}}),
+    Curves, FlatCurveTest,
+    ::testing::Values(
+        FlatCase{"Titration",
+                 {{0, -200}, {1, -200}, {2, -200}},
+                 "-200.000000",
+                 "10.000000",
+                 {-210, -190}},
+        FlatCase{"SteadyTemperature", {{0, 3}, {1, 3}, {2, 3}}, "3.000000", "1.000000", {2, 4}},
+        FlatCase{"OnePoint", {{5, 7}}, "7.000000", "1.000000", {6, 8}},
+        FlatCase{"SameXAndY", {{0, 3}, {0, 3}, {0, 3}}, "3.000000", "1.000000", {2, 4}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A run's first reading, and readings that stay the same, are shown as a flat curve is.
+TEST_F(ViewToolsTest, TheFirstLivePointAndSteadyReadingsAreShownAroundTheirValue)
+{
+    mainwindow::TForm1& window = Window();
+    Points({{0, 6.985}, {1, 7.315}});
+    InstrumentOnLine line{[&window]() -> mainwindow::TForm1& { return window; }};
+    lmvsim::TMeasurement reading;
+    reading.deviceType = 1;
+    reading.value = 25;
+    line.Send(reading);
+    Execute("StartStopActn");
+    ASSERT_TRUE(window.Recording());
+    for (int count = 1; count <= 3; ++count) {
+        line.Send(reading);
+        ASSERT_EQ(Named<mainwindow::TChartSeries>(window, QStringLiteral("Series1")).Count(),
+                  count);
+        // The live view is refreshed at most once per replot interval.
+        QTest::qWait(int(3 * mainwindow::TChart::MinReplotInterval.count()));
+        EXPECT_EQ(Y().text(), "25.000000") << count;
+        EXPECT_EQ(DY().text(), "1.250000") << count;
+        EXPECT_EQ(Range(Chart1().LeftAxis()), std::make_pair(23.75, 26.25)) << count;
+    }
+    EXPECT_TRUE(notifier.boxes.isEmpty());
+}
 
 TEST_F(ViewToolsTest, NonFiniteReadingsAmongOthersAreLeftOut)
 {

@@ -49,18 +49,22 @@ TEST_F(ClockServiceTest, YearOutsideTheByteSendsNothing)
     EXPECT_TRUE(instrument.ReceivedCodes().empty());
 }
 
-TEST_F(ClockServiceTest, SilenceOrAnotherAnswerChangesNeitherText)
+// A failed request leaves no earlier time that would look like its answer.
+TEST_F(ClockServiceTest, SilenceOrAnotherAnswerEmptiesTheTextsOfTheRequest)
 {
-    ASSERT_EQ(clock.GetClock(pcNow), TServiceResult::Done);
     for (const auto& [fault, result] :
          {std::pair{TSimFault::Silent, TServiceResult::NoAnswer},
           std::pair{TSimFault::WrongCode, TServiceResult::WrongAnswer}}) {
+        instrument.SetFault(TSimFault::None);
+        ASSERT_EQ(clock.GetClock(pcNow), TServiceResult::Done);
         instrument.SetFault(fault);
         const QDateTime later = pcNow.addDays(1);
-        EXPECT_EQ(clock.GetClock(later), result);
         EXPECT_EQ(clock.SetClock(later), result);
-        EXPECT_EQ(clock.PcText(), "12:13:14   19-5-2010");
-        EXPECT_EQ(clock.InstrumentText(), "9:5:7   3-4-2011");
+        EXPECT_EQ(clock.PcText(), "");
+        EXPECT_EQ(clock.InstrumentText(), "9:5:7   3-4-2011") << "not a text of the set request";
+        EXPECT_EQ(clock.GetClock(later), result);
+        EXPECT_EQ(clock.PcText(), "");
+        EXPECT_EQ(clock.InstrumentText(), "");
     }
     EXPECT_EQ(notifier.beeps, 4);
 }

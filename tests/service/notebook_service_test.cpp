@@ -72,10 +72,13 @@ TEST_F(NotebookServiceTest, AFailedPageReadNamesItsCause)
     } cases[] = {{TSimFault::Silent, TServiceResult::NoAnswer},
                  {TSimFault::WrongCode, TServiceResult::WrongAnswer},
                  {TSimFault::BadUnit, TServiceResult::BadAnswer}};
+    EXPECT_EQ(notebook.Fields().result, "12.5") << "no field emptied when nothing was asked";
     for (const auto& c : cases) {
+        instrument.SetFault(TSimFault::None);
+        ASSERT_EQ(notebook.ReadPage(1), TServiceResult::Done);
         instrument.SetFault(c.fault);
         EXPECT_EQ(notebook.ReadPage(2), c.result);
-        EXPECT_EQ(notebook.Fields().result, "12.5");
+        EXPECT_EQ(notebook.Fields(), TNotebookFields{}) << "every field emptied";
     }
     EXPECT_EQ(notifier.boxes,
               QStringList({"Range check error", "Range check error", "Range check error"}));
@@ -148,7 +151,7 @@ TEST_F(NotebookServiceTest, DumpFailingPartWayKeepsTheLinesReadAndSaysWhichPage)
         ASSERT_EQ(notifier.boxes.size(), 1);
         EXPECT_TRUE(notifier.boxes[0].startsWith("Страница блокнота 3 не прочитана"));
         EXPECT_EQ(chooser.back(), 42);
-        EXPECT_EQ(notebook.Fields().result, "0.100000001490116");
+        EXPECT_EQ(notebook.Fields(), TNotebookFields{}) << "the page not read shows nothing";
     }
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"part.txt"});
 }

@@ -3,9 +3,11 @@
 // or SIGTERM. --run plays whole runs of the device (start, readings, results, stop and the
 // titration device's end-of-run values), one every few seconds, so that a program that connects
 // late still sees a whole one. --results first plays the instrument's own result rows and
-// header texts between a start and a stop. --fault makes it misbehave towards requests, so the
+// header texts between a start and a stop. Both wait until a program has opened the terminal;
+// the ordinary readings stream from the start. --fault makes it misbehave towards requests, so the
 // program's failure paths can be tried by hand.
 #include "common/number_text.h"
+#include "reader_watch.h"
 #include "sim_channels.h"
 #include "sim_devices.h"
 #include "sim_instrument.h"
@@ -27,6 +29,8 @@
 namespace {
 
 constexpr qint64 RunPauseMs = 3000;  // streaming between two runs
+// From a program's opening of the terminal to its first read: the port is set up meanwhile.
+constexpr int ReaderSettleMs = 500;
 int signalPipe[2] = {-1, -1};
 
 void OnStopSignal(int)
@@ -143,6 +147,12 @@ int main(int argc, char** argv)
     terminal.OnReceive = [&](const uint8_t* data, int size) {
         terminal.Send(instrument.Receive(data, size, QDateTime::currentDateTime()));
     };
+    // Runs and results wait for a program on the line; without a watch they play at once.
+    TReaderWatch reader(terminal.DevicePath());
+    bool readerOnLine = !reader.Watching();
+    QObject::connect(&reader, &TReaderWatch::Opened, &app, [&readerOnLine] {
+        QTimer::singleShot(ReaderSettleMs, [&readerOnLine] { readerOnLine = true; });
+    });
     QElapsedTimer run;
     run.start();
     // The channels' frames are spread over the reading interval, one at a time, so that the
@@ -158,25 +168,40 @@ int main(int argc, char** argv)
     if (parser.isSet("results"))
         resultFrames = ResultAndHeaderFrames(QDateTime::currentDateTime());
     std::size_t nextResultFrame = 0;
+    // A coulometer streams its current and, after each determination, the results.
+    std::vector<std::vector<uint8_t>> determination;
+    std::size_t nextDeterminationFrame = 0;
+    int currentReadings = 0;
     QObject::connect(&tick, &QTimer::timeout, [&] {
-        if (nextResultFrame < resultFrames.size()) {
+        if (readerOnLine && nextResultFrame < resultFrames.size()) {
             terminal.Send(resultFrames[nextResultFrame++]);
             return;
         }
-        if (nextRunFrame < runFrames.size()) {
+        if (readerOnLine && nextRunFrame < runFrames.size()) {
             terminal.Send(runFrames[nextRunFrame++]);
-            if (nextRunFrame == runFrames.size())
+            // After a run the streaming starts again from the first channel.
+            if (nextRunFrame == runFrames.size()) {
                 sinceRun.start();
+                nextChannel = 0;
+            }
             return;
         }
-        // After a run the streaming starts again from the first channel.
-        if (!runFrames.empty() && sinceRun.elapsed() >= RunPauseMs) {
+        if (!runFrames.empty() && nextRunFrame == runFrames.size() &&
+            sinceRun.elapsed() >= RunPauseMs) {
             nextRunFrame = 0;
-            nextChannel = 0;
+            return;
+        }
+        if (nextDeterminationFrame < determination.size()) {
+            terminal.Send(determination[nextDeterminationFrame++]);
             return;
         }
         terminal.Send(
             MeasurementFrameBytes(instrument.Reading(nextChannel, run.elapsed() / 1000.0)));
+        if (nextChannel == 0 && ++currentReadings % DeterminationReadings == 0) {
+            determination = DeterminationFrames(settings.deviceType,
+                                                currentReadings / DeterminationReadings - 1);
+            nextDeterminationFrame = 0;
+        }
         nextChannel = (nextChannel + 1) % instrument.StreamedChannelCount();
     });
     tick.start(std::max(1, 1000 / (rate * instrument.StreamedChannelCount())));

@@ -88,14 +88,18 @@ void TitrationEndValues(std::vector<std::vector<uint8_t>>& frames, int readings)
     Append(frames, Value(Titrator, 0xFC, values.concentration, 0, "C   "));
 }
 
-// The determination's results after its current readings; channel 6 closes the table row.
-void ChargeResults(std::vector<std::vector<uint8_t>>& frames, int deviceType)
-{
-    const double results[] = {0.0, 12.345678, 95.0, 4.56789, 4.561234, 0.12, 250.0, 36.789};
-    for (const int channel : {7, 1, 2, 3, 4, 5, 6})
-        Append(frames, Value(deviceType, channel, results[channel], 0, "    "));
 }
 
+std::vector<std::vector<uint8_t>> DeterminationFrames(int deviceType, int determination)
+{
+    std::vector<std::vector<uint8_t>> frames;
+    if (deviceType != Coulometer && deviceType != FischerTitrator)
+        return frames;
+    const double charge = 36.789 + 1.5 * (determination % 20);
+    const double results[] = {0.0, 12.345678, 95.0, 4.56789, 4.561234, 0.12, 250.0, charge};
+    for (const int channel : {7, 1, 2, 3, 4, 5, 6})
+        Append(frames, Value(deviceType, channel, results[channel], 0, "    "));
+    return frames;
 }
 
 const std::vector<TChannelShape>& StreamedChannels(int deviceType)
@@ -131,8 +135,8 @@ std::vector<std::vector<uint8_t>> RunFrames(int deviceType, int channels, int re
             if (deviceType == CorrosionMeter)
                 Append(frames, Value(deviceType, 4, 0.0, 0, "    "));
         }
-        if (deviceType == Coulometer || deviceType == FischerTitrator)
-            ChargeResults(frames, deviceType);
+        for (auto& frame : DeterminationFrames(deviceType))
+            frames.push_back(std::move(frame));
     }
     frames.push_back(StopFrameBytes());
     if (deviceType == Titrator)

@@ -36,6 +36,13 @@ constexpr double VolumeStep = 0.1;
 TTitrationRunValues TitrationRunValues(int readings);
 double TitrationPotential(double volume, double equivalenceVolume);
 
+// The coulometer's and the Fischer titrator's determination results (channels 7, 1 to 5, then 6,
+// which closes the table row); none for other devices. They end each run, and the streaming
+// sends them every DeterminationReadings readings of the current. Each determination of a
+// stream, counted from 0, has a charge of its own, so the charge curve runs along its X.
+std::vector<std::vector<uint8_t>> DeterminationFrames(int deviceType, int determination = 0);
+constexpr int DeterminationReadings = 20;
+
 // Every frame of a run of `readings` readings of the device, in the order sent.
 std::vector<std::vector<uint8_t>> RunFrames(int deviceType, int channels, int readings);
 

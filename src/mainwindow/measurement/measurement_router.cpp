@@ -56,9 +56,12 @@ void TMeasurementRouter::StampDate()
     SetCell(DateColumn(pages_.DeviceType()), rows_.Table().LiveRow(), stamp);
 }
 
+// The "4+1" value fields held the former instrument's readings: empty until the new one's.
 void TMeasurementRouter::SwitchDeviceType(int code)
 {
     pages_.ChangeDeviceType(code);
+    for (int field = 0; field < ValueFieldCount; ++field)
+        texts_.SetValueField(field, QString());
     ApplyDeviceTableLayout(rows_.Table(), code);
     if (!HasChargeLayout(code))
         texts_.SetChartTitle(0, ChannelHeadings[0]);

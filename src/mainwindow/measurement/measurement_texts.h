@@ -10,6 +10,8 @@ namespace lmv::mainwindow {
 
 struct TTitrationParamTexts;
 
+inline constexpr int ValueFieldCount = 5;  // the "4+1" page's value fields
+
 class TMeasurementTexts {
 public:
     virtual ~TMeasurementTexts() = default;

@@ -2,6 +2,7 @@
 
 #include "common/number_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace lmv::mainwindow {
@@ -11,6 +12,9 @@ namespace {
 constexpr int FieldDigits = 10;
 constexpr int FieldDecimals = 6;
 constexpr double Widening = 1.1;
+// A flat curve's half height: no axis can show a range of zero height.
+constexpr double FlatHalfHeight = 1.0;
+constexpr double FlatShare = 0.05;
 
 }
 
@@ -21,7 +25,11 @@ bool UsableRange(double lower, double upper)
 
 std::optional<TScaleFields> ZoomFields(double lowest, double highest)
 {
-    const TScaleFields fields{(highest + lowest) / 2, (highest - lowest) * Widening / 2};
+    const double centre = (highest + lowest) / 2;
+    const TScaleFields fields{centre,
+                              highest == lowest
+                                  ? std::max(FlatHalfHeight, FlatShare * std::abs(centre))
+                                  : (highest - lowest) * Widening / 2};
     if (!std::isfinite(fields.Y) || !std::isfinite(fields.DY) ||
         !UsableRange(fields.Lower(), fields.Upper()))
         return std::nullopt;

@@ -18,8 +18,9 @@ struct TScaleFields {
     double Upper() const { return Y + DY; }
 };
 
-// The values lowest .. highest widened by 5 % of their span at each end; nothing when that
-// range is empty (one value, a flat curve) or not finite.
+// The values lowest .. highest widened by 5 % of their span at each end; one value (a flat
+// curve, a single reading) is shown max(1, 5 % of its size) above and below it. Nothing when the
+// range is not finite.
 std::optional<TScaleFields> ZoomFields(double lowest, double highest);
 
 // The text a computed value is written into a scale field with: ten significant digits, six

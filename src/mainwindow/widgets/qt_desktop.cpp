@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLocale>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -33,6 +34,20 @@ void StartAt(QFileDialog& dialog, const common::TFileDialogRequest& request)
         dialog.selectFile(start.fileName());
 }
 
+// A file dialog's type column comes from the MIME database in the default locale's language: under
+// the window's C locale (its numbers) it would be English whatever the system speaks. The dialog
+// is made and run under the system's locale; the window's widgets keep theirs.
+class TSystemLocaleScope {
+public:
+    TSystemLocaleScope() { QLocale::setDefault(QLocale::system()); }
+    ~TSystemLocaleScope() { QLocale::setDefault(saved_); }
+    TSystemLocaleScope(const TSystemLocaleScope&) = delete;
+    TSystemLocaleScope& operator=(const TSystemLocaleScope&) = delete;
+
+private:
+    const QLocale saved_;
+};
+
 QStringList RunFileDialog(QFileDialog& dialog, const common::TFileDialogRequest& request)
 {
     dialog.setDefaultSuffix(request.defaultExt);
@@ -57,6 +72,7 @@ QList<TMountedVolume> MountedVolumes()
 // Replacing an existing file is asked before the dialog closes (Qt's default for saving).
 QString TQtDesktop::SaveFileName(const common::TFileDialogRequest& request)
 {
+    const TSystemLocaleScope systemLocale;
     QFileDialog dialog(BoxParent(parent_), request.title, QString(), request.filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -66,6 +82,7 @@ QString TQtDesktop::SaveFileName(const common::TFileDialogRequest& request)
 
 QStringList TQtDesktop::OpenFileNames(const common::TFileDialogRequest& request, bool multiSelect)
 {
+    const TSystemLocaleScope systemLocale;
     QFileDialog dialog(BoxParent(parent_), request.title, QString(), request.filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(multiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
@@ -74,6 +91,7 @@ QStringList TQtDesktop::OpenFileNames(const common::TFileDialogRequest& request,
 
 QString TQtDesktop::BrowseFolder(const QString& title, const QString& startFolder)
 {
+    const TSystemLocaleScope systemLocale;
     return QFileDialog::getExistingDirectory(BoxParent(parent_), title, startFolder);
 }
 

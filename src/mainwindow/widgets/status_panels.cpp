@@ -38,8 +38,27 @@ void TStatusPanels::ShowBriefly(int index, const QString& text, std::function<QS
 {
     briefPanel_ = index;
     restore_ = std::move(restore);
+    held_ = false;
     SetPanelText(index, text);
     briefTimer_->start();
+}
+
+void TStatusPanels::ShowHeld(int index, const QString& text, std::function<QString()> restore)
+{
+    briefTimer_->stop();
+    briefPanel_ = index;
+    restore_ = std::move(restore);
+    held_ = true;
+    SetPanelText(index, text);
+}
+
+void TStatusPanels::ReleaseHeld()
+{
+    if (!held_)
+        return;
+    held_ = false;
+    if (restore_)
+        SetPanelText(briefPanel_, restore_());
 }
 
 }

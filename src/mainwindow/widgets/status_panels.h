@@ -20,6 +20,9 @@ public:
     // Shows the text in the panel for BriefMs, then what `restore` gives at that moment; a new
     // call starts the time afresh.
     void ShowBriefly(int index, const QString& text, std::function<QString()> restore);
+    // Shows the text in the panel until ReleaseHeld, which puts back what `restore` gives then.
+    void ShowHeld(int index, const QString& text, std::function<QString()> restore);
+    void ReleaseHeld();
 
     static constexpr int BriefMs = 5000;
 
@@ -28,6 +31,7 @@ private:
     QTimer* briefTimer_ = nullptr;
     int briefPanel_ = -1;
     std::function<QString()> restore_;
+    bool held_ = false;
 };
 
 }

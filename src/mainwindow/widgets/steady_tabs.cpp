@@ -1,5 +1,8 @@
 #include "mainwindow/widgets/steady_tabs.h"
 
+#include <QCoreApplication>
+#include <QPointingDevice>
+#include <QWheelEvent>
 #include <algorithm>
 
 namespace lmv::mainwindow {
@@ -10,6 +13,43 @@ void TSteadyTabBar::ForgetWidths()
     // A caption set again lays the tabs out anew.
     for (int index = 0; index < count(); ++index)
         setTabText(index, tabText(index));
+}
+
+void TSteadyTabBar::SetCaptionKeepingScroll(int index, const QString& text)
+{
+    const int offset = ScrollOffset();
+    setTabText(index, text);
+    ScrollTo(offset);
+}
+
+int TSteadyTabBar::ScrollOffset() const
+{
+    for (int index = 0; index < count(); ++index) {
+        if (isTabVisible(index))
+            return -tabRect(index).left();
+    }
+    return 0;
+}
+
+// The bar's only way to an exact scroll position is a pixel-precise wheel (a touch pad's), which
+// it follows pixel for pixel within its range.
+void TSteadyTabBar::ScrollTo(int offset)
+{
+    const int delta = ScrollOffset() - offset;
+    if (delta == 0)
+        return;
+    if (!wheelDevice_)
+        wheelDevice_ = new QPointingDevice(
+            QStringLiteral("tab bar scroll"), 0, QInputDevice::DeviceType::TouchPad,
+            QPointingDevice::PointerType::Finger,
+            QInputDevice::Capability::Position | QInputDevice::Capability::Scroll |
+                QInputDevice::Capability::PixelScroll,
+            1, 0, QString(), QPointingDeviceUniqueId(), this);
+    const QPointF at = rect().center();
+    QWheelEvent wheel(at, mapToGlobal(at), QPoint(delta, 0), QPoint(delta, 0), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false, Qt::MouseEventNotSynthesized,
+                      wheelDevice_);
+    QCoreApplication::sendEvent(this, &wheel);
 }
 
 QSize TSteadyTabBar::tabSizeHint(int index) const
@@ -46,6 +86,14 @@ void ForgetTabWidths(QTabWidget& pages)
 {
     if (auto* bar = qobject_cast<TSteadyTabBar*>(pages.tabBar()))
         bar->ForgetWidths();
+}
+
+void SetTabCaption(QTabWidget& pages, int index, const QString& text)
+{
+    if (auto* bar = qobject_cast<TSteadyTabBar*>(pages.tabBar()))
+        bar->SetCaptionKeepingScroll(index, text);
+    else
+        pages.setTabText(index, text);
 }
 
 }

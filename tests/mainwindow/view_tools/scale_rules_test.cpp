@@ -21,9 +21,23 @@ TEST(ScaleRulesTest, ZoomFieldsWidenTheValueRangeByFivePercentAtEachEnd)
     EXPECT_DOUBLE_EQ(fields->Upper(), 10.5);
 }
 
-TEST(ScaleRulesTest, NoFieldsForAnEmptyOrNonFiniteRange)
+TEST(ScaleRulesTest, AFlatCurveIsShownAroundItsValue)
 {
-    const std::pair<double, double> unusable[] = {{3, 3},   {0, Inf},    {-Inf, 0}, {NaN, 1},
+    struct {
+        double value;
+        double halfHeight;
+    } const cases[] = {{-200, 10}, {25.4, 1.27}, {3, 1}, {0, 1}, {-10, 1}};
+    for (const auto& flat : cases) {
+        const std::optional<TScaleFields> fields = ZoomFields(flat.value, flat.value);
+        ASSERT_TRUE(fields) << flat.value;
+        EXPECT_DOUBLE_EQ(fields->Y, flat.value);
+        EXPECT_DOUBLE_EQ(fields->DY, flat.halfHeight) << flat.value;
+    }
+}
+
+TEST(ScaleRulesTest, NoFieldsForANonFiniteRange)
+{
+    const std::pair<double, double> unusable[] = {{0, Inf}, {-Inf, 0},   {NaN, 1},
                                                   {1, NaN}, {-Max, Max}, {Max, Max}};
     for (const auto& [lowest, highest] : unusable)
         EXPECT_FALSE(ZoomFields(lowest, highest)) << lowest << " .. " << highest;
