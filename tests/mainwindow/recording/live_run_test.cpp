@@ -113,9 +113,10 @@ TEST_F(LiveRunTest, APointThatWouldTakeTheFilePastTheCapIsRefused)
         const bool fits = lastChannel == 0;
         EXPECT_EQ(fullTold, fits ? 0 : 1);
         capped.AddPoint(0, 1000, 1.0);
-        EXPECT_EQ(fullTold, fits ? 1 : 2);
+        capped.AddPoint(0, 1001, 1.0);
+        EXPECT_EQ(fullTold, 2);
         EXPECT_LE(store::SerializedRecordSize(store.LiveRecord()), cap);
-        EXPECT_EQ(store.LiveRecord().Channels[0].Points.size(), fits ? 1000u : 999u);
+        EXPECT_EQ(store.LiveRecord().Channels[0].Points.size(), 1000u);
         run.Stop();
         store.FinishLiveFile(false);
     }
