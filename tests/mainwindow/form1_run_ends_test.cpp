@@ -7,6 +7,7 @@
 
 #include "mainwindow/action.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/recording/run_state.h"
 #include "mainwindow/widgets/lamp_shape.h"
 #include "mainwindow/widgets/prop_form.h"
 #include "sim_channels.h"
@@ -21,7 +22,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -129,6 +132,11 @@ protected:
     {
         desktop.folders.push_back(dir);
         Form().Actn(QStringLiteral("OpenBaseActn")).ExecuteReportingErrors();
+    }
+    bool FitsTheStatusPanel(const QString& text)
+    {
+        const auto& panel = Named<QLabel>(Form(), QStringLiteral("StatusBar1Panel2"));
+        return QFontMetrics(panel.font()).horizontalAdvance(text) <= panel.contentsRect().width();
     }
     bool Told(const QString& part) const
     {
@@ -255,7 +263,8 @@ TEST_F(Form1RunEndsTest, ARunWithoutReadingsTakesTheTypeOfItsFirstReading)
     Reading(41, 1.0);
     Reading(3, 2.0);
     EXPECT_FALSE(form->Recording()) << "a run that holds a reading ends for another instrument";
-    EXPECT_EQ(form->StatusText(), "Регистрация закончена: данные пришли от прибора другого типа");
+    EXPECT_EQ(form->StatusText(), "Запись остановлена: прибор другого типа");
+    EXPECT_TRUE(FitsTheStatusPanel(form->StatusText()));
 }
 
 TEST_F(Form1RunEndsTest, ARunWhoseInstrumentWentAwayIsStoppedWithoutTheTitrationQuestion)
@@ -278,12 +287,14 @@ TEST_F(Form1RunEndsTest, APortOpenedAgainEndsTheRunOfTheConnectionBefore)
     line.Disconnect();
     Reading(41, 50.0);
     EXPECT_FALSE(form->Recording());
-    EXPECT_EQ(form->StatusText(), "Регистрация закончена: прибор подключен заново");
+    EXPECT_EQ(form->StatusText(), "Запись остановлена: новое подключение");
+    EXPECT_TRUE(FitsTheStatusPanel(form->StatusText()));
     EXPECT_TRUE(form->AwaitingResultsFile().isEmpty());
     const model::TBaseRecord stored = OnDisk(store.RecordDir(), name);
     ASSERT_EQ(stored.Channels.at(0).Points.size(), 3u);
     EXPECT_EQ(stored.Channels.at(0).Points.back().Y, 3.0);
     EXPECT_EQ(store.LiveRecord().Channels.at(0).Points.size(), 3u);
+    EXPECT_TRUE(FitsTheStatusPanel(mainwindow::RunEndedText(mainwindow::RecordFullReason())));
 }
 
 }

@@ -19,7 +19,7 @@ namespace {
 
 constexpr int TimeColumn = 6;
 constexpr int LabelPanel = 1, RunTimePanel = 0;
-const QString AnotherInstrumentText = QStringLiteral("данные пришли от прибора другого типа");
+const QString AnotherInstrumentText = QStringLiteral("прибор другого типа");
 
 bool IsGeneralType(int code)
 {

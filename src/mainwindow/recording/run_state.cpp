@@ -43,12 +43,12 @@ bool TRunState::FirstUnknownChannel()
 
 QString RunEndedText(const QString& why)
 {
-    return QStringLiteral("Регистрация закончена: %1").arg(why);
+    return QStringLiteral("Запись остановлена: %1").arg(why);
 }
 
-QString RunEndedByReconnectText() { return QStringLiteral("прибор подключен заново"); }
+QString RunEndedByReconnectText() { return QStringLiteral("новое подключение"); }
 
-QString RecordFullReason() { return QStringLiteral("файл записи достиг предельного размера"); }
+QString RecordFullReason() { return QStringLiteral("файл записи полон"); }
 
 QString RecordFullText(const QString& path)
 {

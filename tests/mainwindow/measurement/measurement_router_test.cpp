@@ -154,7 +154,7 @@ TEST_F(MeasurementRouterTest, AnotherInstrumentsReadingEndsTheRunBeforeItIsTaken
     Send(41, 0, 7.0);
     Send(3, 0, 1.0);
     EXPECT_TRUE(display.startStops.empty());
-    EXPECT_EQ(display.programEnds, QStringList{"данные пришли от прибора другого типа"});
+    EXPECT_EQ(display.programEnds, QStringList{"прибор другого типа"});
     EXPECT_EQ(display.points, (std::vector<TPointCall>{{0, display.elapsed, 7.0}}));
     EXPECT_EQ(display.liveRecordMode, 41);
     EXPECT_EQ(display.deviceChanges, (std::vector<int>{41, 3}));
