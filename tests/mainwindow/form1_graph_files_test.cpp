@@ -6,6 +6,7 @@
 #include "form1_fixture.h"
 #include "instrument_on_line.h"
 #include "shown_channels.h"
+#include "support/file_contents.h"
 
 #include "mainwindow/action.h"
 #include "mainwindow/chart/chart_series.h"
@@ -33,12 +34,6 @@ std::vector<TPoint> PointsOf(const mainwindow::TChartSeries& series)
     for (int i = 0; i < series.Count(); ++i)
         points.push_back({series.XValue(i), series.YValue(i)});
     return points;
-}
-
-QByteArray Contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 class Form1GraphFilesTest : public Form1Test {

@@ -4,6 +4,7 @@
 // also over a "Header" that is no index or is empty.
 #include "instrument_on_line.h"
 #include "named_child.h"
+#include "support/file_contents.h"
 
 #include "common/errors.h"
 #include "connect_device.h"
@@ -50,12 +51,6 @@ void Put(const QString& path, const QByteArray& bytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
-}
-
-QByteArray Contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 std::vector<TPoint> PointsOf(const TChartSeries& series)

@@ -4,6 +4,7 @@
 // runs over a real record folder with the instrument on a pseudo-terminal.
 #include "instrument_on_line.h"
 #include "named_child.h"
+#include "support/file_contents.h"
 
 #include "mainwindow/action.h"
 #include "mainwindow/form1.h"
@@ -35,12 +36,6 @@
 
 namespace lmv::test {
 namespace {
-
-QByteArray Contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 class Form1RunEndsTest : public ::testing::Test {
 protected:

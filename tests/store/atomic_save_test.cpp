@@ -3,6 +3,7 @@
 #include "store/atomic_save.h"
 #include "store/save_calls.h"
 #include "store/store_errors.h"
+#include "support/file_contents.h"
 #include "support/full_disk.h"
 
 #include <QDir>
@@ -20,11 +21,7 @@
 namespace lmv::store {
 namespace {
 
-QByteArray Contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
+using test::Contents;
 
 class AtomicSave : public ::testing::Test {
 protected:

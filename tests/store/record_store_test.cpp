@@ -10,6 +10,7 @@
 #include "store/store_errors.h"
 #include "store_fixtures.h"
 #include "support/fake_notifier.h"
+#include "support/file_contents.h"
 
 #include "common/day_count.h"
 
@@ -21,13 +22,9 @@
 namespace lmv::store {
 namespace {
 
-const QDateTime StartTime(QDate(2018, 3, 8), QTime(14, 5, 9));
+using test::Contents;
 
-QByteArray Contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
+const QDateTime StartTime(QDate(2018, 3, 8), QTime(14, 5, 9));
 
 void Put(const QString& path, const QByteArray& bytes)
 {
