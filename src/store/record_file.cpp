@@ -9,6 +9,7 @@
 #include "store/store_errors.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -82,9 +83,11 @@ public:
 
 // A file up to this size comes in one read.
 constexpr qint64 WholeReadSize = qint64(256) << 10;
-// From this many bytes on, what the block does not hold is read straight to where it belongs;
-// a larger file's block holds as much.
+// From this many bytes on, what the block does not hold is read straight to where it belongs.
 constexpr qsizetype DirectReadSize = qsizetype(64) << 10;
+// A larger file's block: points pass through it on their way into their vectors, so it is large
+// enough that its reads cost little beside the copy, and small enough to stay in the cache.
+constexpr qsizetype LargeFileBlockSize = qsizetype(128) << 10;
 // What a larger file's block reads ahead: its chunk heads and small chunks cost no read each.
 constexpr qsizetype ReadAhead = qsizetype(4) << 10;
 
@@ -103,7 +106,7 @@ public:
         : file_(file), block_(std::exchange(SpareBlock(), {})),
           readAhead_(file_.Left() <= WholeReadSize ? qsizetype(file_.Left()) : ReadAhead)
     {
-        block_.resize(std::max(readAhead_, file_.Left() <= WholeReadSize ? 0 : DirectReadSize));
+        block_.resize(file_.Left() <= WholeReadSize ? readAhead_ : LargeFileBlockSize);
     }
     ~TFileSource() { SpareBlock() = std::move(block_); }
     TFileSource(const TFileSource&) = delete;
@@ -140,7 +143,8 @@ public:
     }
 
     // `present` entries of `entrySize` bytes each, all there; an older peak layout fills the front
-    // of a zeroed record. Entries in the block are copied from it, the rest read into the vector.
+    // of a zeroed record. The entries pass through the block a block at a time, so the vector's
+    // memory is written once, by the copy, and never zeroed before it.
     template <typename T>
     void TakeEntries(std::vector<T>& items, qsizetype present, qsizetype entrySize)
     {
@@ -151,22 +155,32 @@ public:
                 Copy(reinterpret_cast<char*>(&item), entrySize);
             return;
         }
-        const qsizetype size = present * entrySize;
-        if (size < DirectReadSize && Buffered() < size)
-            Refill(size);
-        const qsizetype inBlock = std::min(present, Buffered() / entrySize);
-        const TPackedEntryIterator<T> first(block_.constData() + at_);
         items.reserve(std::size_t(present));
-        items.assign(first, first + inBlock);
-        at_ += inBlock * entrySize;
-        if (inBlock == present)
-            return;
-        items.resize(std::size_t(present));
-        Copy(reinterpret_cast<char*>(items.data() + inBlock), (present - inBlock) * entrySize);
+        for (qsizetype left = present; left > 0;) {
+            if (Buffered() < entrySize || !Aligned<T>())
+                Refill(std::min(left * entrySize, block_.size() / entrySize * entrySize));
+            const qsizetype part = std::min(left, Buffered() / entrySize);
+            if (Aligned<T>()) {
+                // Copied as bytes: the entries are packed as they lie in memory.
+                const T* first = reinterpret_cast<const T*>(block_.constData() + at_);
+                items.insert(items.end(), first, first + part);
+            } else {
+                const TPackedEntryIterator<T> first(block_.constData() + at_);
+                items.insert(items.end(), first, first + part);
+            }
+            at_ += part * entrySize;
+            left -= part;
+        }
     }
 
 private:
     qsizetype Buffered() const { return end_ - at_; }
+    // Whether the next bytes may be copied as entries of T; a refill moves them to the block's
+    // start, which the allocator aligns for any scalar.
+    template <typename T> bool Aligned() const
+    {
+        return reinterpret_cast<std::uintptr_t>(block_.constData() + at_) % alignof(T) == 0;
+    }
 
     // Keeps the bytes not taken yet at the front and reads after them what makes up `needed`
     // bytes, or more up to the read-ahead; `needed` is at most the block's size.
