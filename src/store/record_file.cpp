@@ -13,6 +13,7 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -27,21 +28,22 @@ int32_t ChunkLength(qsizetype size)
     return static_cast<int32_t>(size);
 }
 
-void WriteText(TChunkWriter& out, int32_t tag, const QString& text)
+template <class TOut> void WriteText(TOut& out, int32_t tag, const QString& text)
 {
     const QByteArray bytes = common::ToCp1251(text);
     out.WriteTag(tag, ChunkLength(bytes.size()));
     out.WriteChars(bytes);
 }
 
-template <typename T> void WriteScalar(TChunkWriter& out, int32_t tag, T value)
+template <class TOut, typename T> void WriteScalar(TOut& out, int32_t tag, T value)
 {
     out.WriteTag(tag, sizeof(T));
     out.Write(value);
 }
 
 // Count, then the entries as they lie in memory (points and peaks are stored raw).
-template <typename T> void WriteCounted(TChunkWriter& out, int32_t tag, const std::vector<T>& items)
+template <class TOut, typename T>
+void WriteCounted(TOut& out, int32_t tag, std::span<const T> items)
 {
     const int32_t count = ChunkLength(qsizetype(items.size()));
     out.WriteTag(tag, ChunkLength(4 + qsizetype(items.size()) * qsizetype(sizeof(T))));
@@ -49,6 +51,78 @@ template <typename T> void WriteCounted(TChunkWriter& out, int32_t tag, const st
     out.WriteRaw(QByteArrayView(reinterpret_cast<const char*>(items.data()),
                                 qsizetype(items.size() * sizeof(T))));
 }
+
+// The record's chunks in their order, whatever the bytes go to.
+template <class TOut> void WriteRecord(TOut& out, const TRecordSnapshot& rec)
+{
+    const model::TBaseRecord& header = rec.Header;
+    out.WriteRaw(QByteArrayView(RecordMagic, MagicSize));
+    WriteScalar(out, DateTimeTag, header.DateTime);
+    WriteText(out, TitleTag, header.Title);
+    WriteScalar(out, ModeTag, header.Mode);
+    if (!header.Comments.isEmpty()) {
+        out.WriteTag(CommentsTag, ChunkLength(header.Comments.size()));
+        out.WriteRaw(header.Comments);
+    }
+    for (const model::TParamRec& param : header.Params) {
+        WriteText(out, ParamNameTag, param.Name);
+        WriteText(out, ParamValueTag, param.Value);
+    }
+    WriteCounted(out, PeaksTag, std::span<const model::TPeakRec>(header.Peaks));
+    if (header.Result1 != model::NoResult) {
+        WriteScalar(out, Result1Tag, header.Result1);
+        WriteScalar(out, Result2Tag, header.Result2);
+    }
+    for (const TRecordSnapshot::TChannel& channel : rec.Channels) {
+        if (channel.Points.empty())
+            continue;
+        WriteScalar(out, ChannelIdTag, channel.Id);
+        WriteCounted(out, ChannelPointsTag, channel.Points);
+    }
+}
+
+// The record's bytes to a new file: small chunks gathered, each channel's points passed on as
+// they lie.
+class TStreamedRecord {
+public:
+    explicit TStreamedRecord(const QString& path) : file_(path) {}
+
+    template <typename T> void Write(const T& value)
+    {
+        pending_.append(reinterpret_cast<const char*>(&value), sizeof(T));
+    }
+    void WriteTag(int32_t tag, int32_t length)
+    {
+        Write(tag);
+        Write(length);
+    }
+    void WriteChars(QByteArrayView text) { WriteRaw(text); }
+    void WriteRaw(QByteArrayView bytes)
+    {
+        if (bytes.size() < PassedOnSize) {
+            pending_.append(bytes);
+            return;
+        }
+        Flush();
+        file_.Append(bytes);
+    }
+    void Commit()
+    {
+        Flush();
+        file_.Commit();
+    }
+
+private:
+    static constexpr qsizetype PassedOnSize = qsizetype(64) << 10;
+    void Flush()
+    {
+        file_.Append(pending_);
+        pending_.clear();
+    }
+
+    TAtomicFile file_;
+    QByteArray pending_;
+};
 
 qsizetype ExpectedSize(const model::TBaseRecord& rec)
 {
@@ -346,32 +420,27 @@ bool StartRecord(QByteArrayView start, model::TBaseRecord& rec)
 
 }
 
+TRecordSnapshot SnapshotOf(const model::TBaseRecord& rec)
+{
+    TRecordSnapshot snapshot;
+    snapshot.Header.DateTime = rec.DateTime;
+    snapshot.Header.Title = rec.Title;
+    snapshot.Header.Params = rec.Params;
+    snapshot.Header.Comments = rec.Comments;
+    snapshot.Header.Mode = rec.Mode;
+    snapshot.Header.Peaks = rec.Peaks;
+    snapshot.Header.Result1 = rec.Result1;
+    snapshot.Header.Result2 = rec.Result2;
+    snapshot.Channels.reserve(rec.Channels.size());
+    for (const model::TSingleChannel& channel : rec.Channels)
+        snapshot.Channels.push_back({channel.Id, channel.Points});
+    return snapshot;
+}
+
 QByteArray SerializeRecord(const model::TBaseRecord& rec)
 {
     TChunkWriter out(ExpectedSize(rec));
-    out.WriteRaw(QByteArrayView(RecordMagic, MagicSize));
-    WriteScalar(out, DateTimeTag, rec.DateTime);
-    WriteText(out, TitleTag, rec.Title);
-    WriteScalar(out, ModeTag, rec.Mode);
-    if (!rec.Comments.isEmpty()) {
-        out.WriteTag(CommentsTag, ChunkLength(rec.Comments.size()));
-        out.WriteRaw(rec.Comments);
-    }
-    for (const model::TParamRec& param : rec.Params) {
-        WriteText(out, ParamNameTag, param.Name);
-        WriteText(out, ParamValueTag, param.Value);
-    }
-    WriteCounted(out, PeaksTag, rec.Peaks);
-    if (rec.Result1 != model::NoResult) {
-        WriteScalar(out, Result1Tag, rec.Result1);
-        WriteScalar(out, Result2Tag, rec.Result2);
-    }
-    for (const model::TSingleChannel& channel : rec.Channels) {
-        if (channel.Points.empty())
-            continue;
-        WriteScalar(out, ChannelIdTag, channel.Id);
-        WriteCounted(out, ChannelPointsTag, channel.Points);
-    }
+    WriteRecord(out, SnapshotOf(rec));
     return out.Take();
 }
 
@@ -402,6 +471,13 @@ TRecordReadResult ReadRecordFile(const QString& path, model::TBaseRecord& rec)
 void WriteRecordFile(const QString& path, const model::TBaseRecord& rec)
 {
     SaveFileAtomically(path, SerializeRecord(rec));
+}
+
+void WriteRecordFile(const QString& path, const TRecordSnapshot& snapshot)
+{
+    TStreamedRecord out(path);
+    WriteRecord(out, snapshot);
+    out.Commit();
 }
 
 }

@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <span>
+#include <vector>
 
 namespace lmv::store {
 
@@ -39,6 +41,20 @@ struct TRecordReadResult {
 
 QByteArray SerializeRecord(const model::TBaseRecord& rec);
 
+// A record as a writer on another thread takes it without copying its points: everything but
+// the points copied, and each channel's points as a span of the points already there. The points
+// must neither move nor change until the write has ended; points appended after them do not
+// matter.
+struct TRecordSnapshot {
+    struct TChannel {
+        int32_t Id = 0;
+        std::span<const model::TPoint> Points;
+    };
+    model::TBaseRecord Header;  // its Channels empty
+    std::vector<TChannel> Channels;
+};
+TRecordSnapshot SnapshotOf(const model::TBaseRecord& rec);
+
 // Reads the bytes of a whole record file into rec, appending parameters and channels to what it
 // holds. A foreign file leaves Mode at model::NotARecordFile without an error. Throws
 // UnknownFormatError, InvalidIntegerError, or DamagedFileError for a parameter value or channel
@@ -52,5 +68,7 @@ TRecordReadResult ReadRecordFile(const QString& path, model::TBaseRecord& rec);
 
 // Replaces the file atomically: the old file stays whole until the new one is on disk.
 void WriteRecordFile(const QString& path, const model::TBaseRecord& rec);
+// The same bytes from a snapshot, streamed to the file: no buffer of the whole file is built.
+void WriteRecordFile(const QString& path, const TRecordSnapshot& snapshot);
 
 }

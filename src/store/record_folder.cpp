@@ -10,6 +10,7 @@
 #include "store/record_names.h"
 #include "store/start_dir.h"
 #include "store/store_errors.h"
+#include "store/thread_handover.h"
 
 #include <QDir>
 #include <QFile>
@@ -129,8 +130,30 @@ void TRecordStore::SaveRecordFileInBackground(const QString& fileName,
     CheckWritable(fileName);
     saving_ = {rec.Title, fileName, rec.DateTime};
     saveDone_ = std::move(done);
-    StartBackgroundWrite(false,
-                         [path = recordDir_ + fileName, rec] { WriteRecordFile(path, rec); });
+    if (&rec != &liveRecord_) {
+        StartBackgroundWrite(false,
+                             [path = recordDir_ + fileName, rec] { WriteRecordFile(path, rec); });
+        return;
+    }
+    // A run's points only grow: the worker writes the ones there now, where they are.
+    savingLivePoints_ = true;
+    StartBackgroundWrite(false, [path = recordDir_ + fileName, snapshot = SnapshotOf(rec)] {
+        WriteRecordFile(path, snapshot);
+    });
+}
+
+model::TBaseRecord& TRecordStore::EditLiveRecord()
+{
+    FreeLivePoints();
+    return liveRecord_;
+}
+
+void TRecordStore::FreeLivePoints()
+{
+    if (!savingLivePoints_)
+        return;
+    save_->Join();
+    savingLivePoints_ = false;
 }
 
 void TRecordStore::StartBackgroundWrite(bool index, std::function<void()> write)
@@ -141,6 +164,7 @@ void TRecordStore::StartBackgroundWrite(bool index, std::function<void()> write)
         QMetaObject::invokeMethod(
             saveContext_.get(),
             [this, generation] {
+                TakeOver(save_.get());
                 if (generation == saveGeneration_)
                     CompleteBackgroundWrite();
             },
@@ -167,6 +191,7 @@ void TRecordStore::CompleteBackgroundWrite()
     if (!save_->InFlight())
         return;
     const QString error = save_->Wait();
+    savingLivePoints_ = false;
     if (error.isEmpty() && !writingIndex_ && StartBackgroundIndexWrite())
         return;
     const TSaveDone done = std::move(saveDone_);
@@ -455,8 +480,13 @@ model::TSingleChannel* TRecordStore::LiveChannel(int32_t channel)
 
 void TRecordStore::AddChannelPoint(int32_t channel, double x, double y)
 {
-    if (model::TSingleChannel* target = LiveChannel(channel))
-        target->Points.push_back({x, y});
+    model::TSingleChannel* target = LiveChannel(channel);
+    if (!target)
+        return;
+    // Growing beyond the channel's room would move its points.
+    if (target->Points.size() == target->Points.capacity())
+        FreeLivePoints();
+    target->Points.push_back({x, y});
 }
 
 void TRecordStore::ScaleChannelX(int32_t channel, double v)
@@ -468,6 +498,7 @@ void TRecordStore::ScaleChannelX(int32_t channel, double v)
         notifier_.Beep();
         return;
     }
+    FreeLivePoints();
     const double last = target->Points.back().X;
     const double factor = last != 0.0 ? v / last : 0.0;
     for (model::TPoint& point : target->Points)
