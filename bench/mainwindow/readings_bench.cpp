@@ -5,7 +5,8 @@
 // fitting the table's columns took, and the resident memory grown per point stored. Today's way
 // is played beside it: every reading lays out every cell of its row, and a heading's change
 // applies the widths and lays out every cell of the table.
-// Goal: fitting the columns at most 5 % of the program's CPU.
+// Goals: fitting the columns at most 5 % of the program's CPU; at most 40 bytes of resident memory
+// per point stored.
 //   readings_bench [SECONDS]   (default 20 per phase)
 #include "bench_goal.h"
 #include "bench_window.h"
@@ -43,6 +44,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int ReadingsPerSecond = 550;
 constexpr int DeviceType = 1;
 constexpr double GoalShare = 0.05;
+constexpr double GoalBytesPerPoint = 40;
 
 double CpuSeconds(clockid_t clock)
 {
@@ -244,6 +246,8 @@ public:
         bench::TGoals goals;
         goals.AtMost("fitting the readings table's columns, share of the program's CPU",
                      now.fittingShare * 100, GoalShare * 100, today.fittingShare * 100, "%");
+        goals.AtMost("a live run's resident memory per point stored", now.bytesPerPoint,
+                     GoalBytesPerPoint, today.bytesPerPoint, "bytes");
         return goals.ExitCode();
     }
 
