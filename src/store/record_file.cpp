@@ -473,7 +473,7 @@ void WriteRecordFile(const QString& path, const model::TBaseRecord& rec)
     SaveFileAtomically(path, SerializeRecord(rec));
 }
 
-void WriteRecordFile(const QString& path, const TRecordSnapshot& snapshot)
+void WriteRecordSnapshot(const QString& path, const TRecordSnapshot& snapshot)
 {
     TStreamedRecord out(path);
     WriteRecord(out, snapshot);

@@ -69,6 +69,6 @@ TRecordReadResult ReadRecordFile(const QString& path, model::TBaseRecord& rec);
 // Replaces the file atomically: the old file stays whole until the new one is on disk.
 void WriteRecordFile(const QString& path, const model::TBaseRecord& rec);
 // The same bytes from a snapshot, streamed to the file: no buffer of the whole file is built.
-void WriteRecordFile(const QString& path, const TRecordSnapshot& snapshot);
+void WriteRecordSnapshot(const QString& path, const TRecordSnapshot& snapshot);
 
 }

@@ -138,7 +138,7 @@ void TRecordStore::SaveRecordFileInBackground(const QString& fileName,
     // A run's points only grow: the worker writes the ones there now, where they are.
     savingLivePoints_ = true;
     StartBackgroundWrite(false, [path = recordDir_ + fileName, snapshot = SnapshotOf(rec)] {
-        WriteRecordFile(path, snapshot);
+        WriteRecordSnapshot(path, snapshot);
     });
 }
 

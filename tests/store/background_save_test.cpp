@@ -174,7 +174,7 @@ TEST_F(BackgroundSaveTest, ASnapshotIsWrittenAsTheRecordsBytes)
     record.Channels.push_back({3, {}});
     record.Channels.push_back({5, {{1, 2}}});
     const QString path = store.RecordDir() + "snapshot.lmv";
-    WriteRecordFile(path, SnapshotOf(record));
+    WriteRecordSnapshot(path, SnapshotOf(record));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), SerializeRecord(record));
