@@ -3,7 +3,10 @@
 // (goal: under 50 ms and 10 MB), and the rise to read and to show a 255 MB record (goal: at most
 // 2x the file). Each figure is printed beside the old way's in the same run: the old graph read
 // (the points' bytes read whole, then copied into points; for 1 GB only, as 4 GB would need 8 GB)
-// and the old record read (the whole file in one buffer, then parsed).
+// and the old record read (the whole file in one buffer, then parsed). Showing the record is held
+// to the goals of showing the largest allowed record: a peak rise of at most 1.3 times the file
+// and at most 1.5 s; exits non-zero when a goal is missed.
+#include "bench_goal.h"
 #include "bench_window.h"
 #include "mainwindow/chart/chart.h"
 #include "mainwindow/chart/chart_series.h"
@@ -182,11 +185,16 @@ int main(int argc, char** argv)
               store::ReadRecordFile(recordPath, rec);
           }),
           fileMb);
-    Print("  show it: its line clicked, the chart drawn", Measure([&] {
-              form.ShowRecord(QStringLiteral("large.lmv"));
-              form.GetCurrentChart()->replot();
-          }),
-          fileMb);
+    const TCost shown = Measure([&] {
+        form.ShowRecord(QStringLiteral("large.lmv"));
+        form.GetCurrentChart()->replot();
+    });
+    Print("  show it: its line clicked, the chart drawn", shown, fileMb);
     form.ShowRecord(QStringLiteral("none.lmv"));
-    return 0;
+    bench::TGoals goals;
+    goals.AtMost("showing the largest record, peak memory rise over the file",
+                 shown.riseMb / fileMb, 1.3, shown.riseMb / fileMb, "x");
+    goals.AtMost("showing the largest record, window busy", shown.ms / 1000, 1.5, shown.ms / 1000,
+                 "s");
+    return goals.ExitCode();
 }

@@ -1,12 +1,16 @@
 // Dragging a peak border in the marking mode on a curve of 10^5 points with 10 peaks and their
 // integral curves shown, offscreen: prints the time of one border move (the peak's range and
-// value, its integral curve, the chart drawn), best and median of 200 moves (goal: under 5 ms).
+// value, its integral curve, the chart drawn), best and median of 200 moves. The moves are made
+// three ways: as the program draws, with the record's width-2 curve stroked as today, and stroked
+// with a 1-px pen. Goals: the median move under 5 ms, and at most 1.5 times the 1-px one.
+#include "bench_goal.h"
 #include "bench_window.h"
 #include "mainwindow/action.h"
 #include "mainwindow/chart/chart.h"
 #include "mainwindow/chart/chart_mouse.h"
 #include "mainwindow/form1.h"
 #include "store/record_file.h"
+#include "stroked_lines.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -79,17 +83,32 @@ int main(int argc, char** argv)
     Send(chart, QEvent::MouseMove, Qt::NoButton, border);
     Send(chart, QEvent::MouseButtonPress, Qt::LeftButton, border);
 
-    std::vector<double> times;
-    for (int move = 0; move < Moves; ++move) {
-        const Clock::time_point begin = Clock::now();
-        form.SetPeakRange(DraggedPeak, start, start + 20'000 + move * 37);
-        chart.replot();
-        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
-    }
+    const auto median = [&](lmv::bench::TLineDrawing drawing) {
+        const QMetaObject::Connection way = lmv::bench::DrawLines(chart, drawing);
+        std::vector<double> times;
+        for (int move = 0; move < Moves; ++move) {
+            const Clock::time_point begin = Clock::now();
+            form.SetPeakRange(DraggedPeak, start, start + 20'000 + move * 37);
+            chart.replot();
+            times.push_back(
+                std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
+        }
+        QObject::disconnect(way);
+        std::sort(times.begin(), times.end());
+        std::printf("  best %.2f ms, median %.2f ms\n", times.front(), times[times.size() / 2]);
+        return times[times.size() / 2];
+    };
+    std::printf("peak border move, %d points, %d peaks, integral curves shown\n", Points, Peaks);
+    std::printf("as the program draws:\n");
+    const double program = median(lmv::bench::TLineDrawing::AsTheProgram);
+    std::printf("the width-2 curve stroked (today):\n");
+    const double stroked = median(lmv::bench::TLineDrawing::Stroked);
+    std::printf("stroked with a 1-px pen:\n");
+    const double thin = median(lmv::bench::TLineDrawing::StrokedThin);
     Send(chart, QEvent::MouseButtonRelease, Qt::NoButton, border);
-    std::sort(times.begin(), times.end());
-    std::printf("peak border move, %d points, %d peaks, integral curves shown: best %.2f ms, "
-                "median %.2f ms (goal: under 5 ms)\n",
-                Points, Peaks, times.front(), times[times.size() / 2]);
-    return 0;
+    lmv::bench::TGoals goals;
+    goals.AtMost("peak border move, median", program, 5.0, stroked, "ms");
+    goals.AtMost("peak border move over the same with a 1-px pen", program / thin, 1.5,
+                 stroked / thin, "x");
+    return goals.ExitCode();
 }

@@ -3,7 +3,9 @@
 // scale fields and the cursor readout (ChartZoom, and the readout of a mouse move at the same
 // place) follow once per replot tick. At the live rate of 10 readings a second on 5 channels a
 // tick follows 5 points; prints the mean time per point for a curve that seldom sets a new extreme
-// and for one that sets one at every point (goal: under 10 µs, flat against the points held).
+// and for one that sets one at every point (goal: under 10 µs at every size held). Exits non-zero
+// when the goal is missed.
+#include "bench_goal.h"
 #include "bench_window.h"
 #include "mainwindow/action.h"
 #include "mainwindow/chart/chart.h"
@@ -14,6 +16,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTabWidget>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -87,11 +90,16 @@ int main(int argc, char** argv)
 
     std::printf("Live point with the view refreshed once per %d points (goal < %.0f us)\n",
                 PointsPerTick, GoalUs);
+    double worst = 0;
     for (int held : Held) {
         const double wave = PerPoint(form, held, Wave);
         const double rise = PerPoint(form, held, Rise);
         std::printf("  %8d points held: %.2f us (seldom a new extreme), %.2f us (one each point)\n",
                     held, wave, rise);
+        worst = std::max({worst, wave, rise});
     }
-    return 0;
+    lmv::bench::TGoals goals;
+    goals.AtMost("live point with the view refreshed, worst of the sizes held", worst, GoalUs,
+                 worst, "us");
+    return goals.ExitCode();
 }

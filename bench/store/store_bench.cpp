@@ -1,15 +1,22 @@
 // Saving and reading a record of 10^4 to 10^6 points over nine channels, beside a plain write
 // (with fsync) and a plain read of the same number of bytes: the save should stay within twice
-// the plain write, the read within twice the plain read at every size ("x_plain"). The old read
-// is measured beside it: chunk by chunk through Qt's buffered file, each channel's points read
-// into a vector zeroed first.
+// the plain write, the read within 1.3 times the plain read at 10^6 points ("x_plain"; the time of
+// a record read includes a plain read beside it). The old
+// read is measured beside it: chunk by chunk, each channel's points read into a vector zeroed
+// first. Exits non-zero when the read misses its goal.
+#include "bench_goal.h"
 #include "store/record_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -113,28 +120,37 @@ void ReadRecordFile(const QString& path, model::TBaseRecord& rec)
 
 void ReadRecordNow(const QString& path, model::TBaseRecord& rec) { ReadRecordFile(path, rec); }
 
-// A record read through `read`, then as many plain reads of as many bytes: "x_plain" is the one's
-// time over the other's.
+// A record read through `read` and a plain read of as many bytes, in turn, so that both see the
+// same load of the machine: "x_plain" is the median of the one over the median of the other.
 template <void (*read)(const QString&, model::TBaseRecord&)> void TimedRead(benchmark::State& state)
 {
     const QString path = PathFor("record", state.range(0));
     WriteRecordFile(path, RecordOf(state.range(0)));
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        model::TBaseRecord rec;
-        read(path, rec);
-        benchmark::DoNotOptimize(rec.Channels.data());
-    }
-    const auto end = std::chrono::steady_clock::now();
     const QString plain = PathFor("plain", state.range(0));
     WritePlainFile(plain, state.range(0));
-    for (int64_t i = 0; i < state.iterations(); ++i) {
-        const QByteArray bytes = PlainReadOf(plain);
-        benchmark::DoNotOptimize(bytes.data());
+    std::vector<double> readTimes, plainTimes;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        {
+            model::TBaseRecord rec;
+            read(path, rec);
+            benchmark::DoNotOptimize(rec.Channels.data());
+        }
+        const auto between = std::chrono::steady_clock::now();
+        {
+            const QByteArray bytes = PlainReadOf(plain);
+            benchmark::DoNotOptimize(bytes.data());
+        }
+        const auto end = std::chrono::steady_clock::now();
+        readTimes.push_back(std::chrono::duration<double>(between - start).count());
+        plainTimes.push_back(std::chrono::duration<double>(end - between).count());
     }
-    const std::chrono::duration<double> readTime = end - start;
-    state.counters["x_plain"] = readTime / (std::chrono::steady_clock::now() - end);
-    state.SetLabel("goal: x_plain at most 2");
+    const auto median = [](std::vector<double>& times) {
+        std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+        return times[times.size() / 2];
+    };
+    state.counters["x_plain"] = median(readTimes) / median(plainTimes);
+    state.SetLabel("goal: x_plain at most 1.3 at 10^6 points");
     state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
 }
 
@@ -173,4 +189,36 @@ BENCHMARK(TimedRead<baseline::ReadRecordFile>)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainRead)->RangeMultiplier(10)->Range(10000, 1000000)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+namespace {
+
+// Keeps each run's "x_plain" by the run's name.
+class TRatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            if (const auto found = run.counters.find("x_plain"); found != run.counters.end())
+                ratios[run.benchmark_name()] = found->second.value;
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> ratios;
+};
+
+}
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    TRatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    const auto ratio = [&](const char* name) {
+        const auto found = reporter.ratios.find(name);
+        return found == reporter.ratios.end() ? std::nan("") : found->second;
+    };
+    lmv::bench::TGoals goals;
+    if (!std::isnan(ratio("ReadRecord/1000000")))
+        goals.AtMost("record read / plain read at 10^6 points", ratio("ReadRecord/1000000"), 1.3,
+                     ratio("OldReadRecord/1000000"), "x");
+    return goals.ExitCode();
+}

@@ -9,9 +9,11 @@
 #include "store/store_errors.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -26,21 +28,22 @@ int32_t ChunkLength(qsizetype size)
     return static_cast<int32_t>(size);
 }
 
-void WriteText(TChunkWriter& out, int32_t tag, const QString& text)
+template <class TOut> void WriteText(TOut& out, int32_t tag, const QString& text)
 {
     const QByteArray bytes = common::ToCp1251(text);
     out.WriteTag(tag, ChunkLength(bytes.size()));
     out.WriteChars(bytes);
 }
 
-template <typename T> void WriteScalar(TChunkWriter& out, int32_t tag, T value)
+template <class TOut, typename T> void WriteScalar(TOut& out, int32_t tag, T value)
 {
     out.WriteTag(tag, sizeof(T));
     out.Write(value);
 }
 
 // Count, then the entries as they lie in memory (points and peaks are stored raw).
-template <typename T> void WriteCounted(TChunkWriter& out, int32_t tag, const std::vector<T>& items)
+template <class TOut, typename T>
+void WriteCounted(TOut& out, int32_t tag, std::span<const T> items)
 {
     const int32_t count = ChunkLength(qsizetype(items.size()));
     out.WriteTag(tag, ChunkLength(4 + qsizetype(items.size()) * qsizetype(sizeof(T))));
@@ -48,6 +51,78 @@ template <typename T> void WriteCounted(TChunkWriter& out, int32_t tag, const st
     out.WriteRaw(QByteArrayView(reinterpret_cast<const char*>(items.data()),
                                 qsizetype(items.size() * sizeof(T))));
 }
+
+// The record's chunks in their order, whatever the bytes go to.
+template <class TOut> void WriteRecord(TOut& out, const TRecordSnapshot& rec)
+{
+    const model::TBaseRecord& header = rec.Header;
+    out.WriteRaw(QByteArrayView(RecordMagic, MagicSize));
+    WriteScalar(out, DateTimeTag, header.DateTime);
+    WriteText(out, TitleTag, header.Title);
+    WriteScalar(out, ModeTag, header.Mode);
+    if (!header.Comments.isEmpty()) {
+        out.WriteTag(CommentsTag, ChunkLength(header.Comments.size()));
+        out.WriteRaw(header.Comments);
+    }
+    for (const model::TParamRec& param : header.Params) {
+        WriteText(out, ParamNameTag, param.Name);
+        WriteText(out, ParamValueTag, param.Value);
+    }
+    WriteCounted(out, PeaksTag, std::span<const model::TPeakRec>(header.Peaks));
+    if (header.Result1 != model::NoResult) {
+        WriteScalar(out, Result1Tag, header.Result1);
+        WriteScalar(out, Result2Tag, header.Result2);
+    }
+    for (const TRecordSnapshot::TChannel& channel : rec.Channels) {
+        if (channel.Points.empty())
+            continue;
+        WriteScalar(out, ChannelIdTag, channel.Id);
+        WriteCounted(out, ChannelPointsTag, channel.Points);
+    }
+}
+
+// The record's bytes to a new file: small chunks gathered, each channel's points passed on as
+// they lie.
+class TStreamedRecord {
+public:
+    explicit TStreamedRecord(const QString& path) : file_(path) {}
+
+    template <typename T> void Write(const T& value)
+    {
+        pending_.append(reinterpret_cast<const char*>(&value), sizeof(T));
+    }
+    void WriteTag(int32_t tag, int32_t length)
+    {
+        Write(tag);
+        Write(length);
+    }
+    void WriteChars(QByteArrayView text) { WriteRaw(text); }
+    void WriteRaw(QByteArrayView bytes)
+    {
+        if (bytes.size() < PassedOnSize) {
+            pending_.append(bytes);
+            return;
+        }
+        Flush();
+        file_.Append(bytes);
+    }
+    void Commit()
+    {
+        Flush();
+        file_.Commit();
+    }
+
+private:
+    static constexpr qsizetype PassedOnSize = qsizetype(64) << 10;
+    void Flush()
+    {
+        file_.Append(pending_);
+        pending_.clear();
+    }
+
+    TAtomicFile file_;
+    QByteArray pending_;
+};
 
 qsizetype ExpectedSize(const model::TBaseRecord& rec)
 {
@@ -82,9 +157,11 @@ public:
 
 // A file up to this size comes in one read.
 constexpr qint64 WholeReadSize = qint64(256) << 10;
-// From this many bytes on, what the block does not hold is read straight to where it belongs;
-// a larger file's block holds as much.
+// From this many bytes on, what the block does not hold is read straight to where it belongs.
 constexpr qsizetype DirectReadSize = qsizetype(64) << 10;
+// A larger file's block: points pass through it on their way into their vectors, so it is large
+// enough that its reads cost little beside the copy, and small enough to stay in the cache.
+constexpr qsizetype LargeFileBlockSize = qsizetype(128) << 10;
 // What a larger file's block reads ahead: its chunk heads and small chunks cost no read each.
 constexpr qsizetype ReadAhead = qsizetype(4) << 10;
 
@@ -103,7 +180,7 @@ public:
         : file_(file), block_(std::exchange(SpareBlock(), {})),
           readAhead_(file_.Left() <= WholeReadSize ? qsizetype(file_.Left()) : ReadAhead)
     {
-        block_.resize(std::max(readAhead_, file_.Left() <= WholeReadSize ? 0 : DirectReadSize));
+        block_.resize(file_.Left() <= WholeReadSize ? readAhead_ : LargeFileBlockSize);
     }
     ~TFileSource() { SpareBlock() = std::move(block_); }
     TFileSource(const TFileSource&) = delete;
@@ -140,7 +217,8 @@ public:
     }
 
     // `present` entries of `entrySize` bytes each, all there; an older peak layout fills the front
-    // of a zeroed record. Entries in the block are copied from it, the rest read into the vector.
+    // of a zeroed record. The entries pass through the block a block at a time, so the vector's
+    // memory is written once, by the copy, and never zeroed before it.
     template <typename T>
     void TakeEntries(std::vector<T>& items, qsizetype present, qsizetype entrySize)
     {
@@ -151,22 +229,32 @@ public:
                 Copy(reinterpret_cast<char*>(&item), entrySize);
             return;
         }
-        const qsizetype size = present * entrySize;
-        if (size < DirectReadSize && Buffered() < size)
-            Refill(size);
-        const qsizetype inBlock = std::min(present, Buffered() / entrySize);
-        const TPackedEntryIterator<T> first(block_.constData() + at_);
         items.reserve(std::size_t(present));
-        items.assign(first, first + inBlock);
-        at_ += inBlock * entrySize;
-        if (inBlock == present)
-            return;
-        items.resize(std::size_t(present));
-        Copy(reinterpret_cast<char*>(items.data() + inBlock), (present - inBlock) * entrySize);
+        for (qsizetype left = present; left > 0;) {
+            if (Buffered() < entrySize || !Aligned<T>())
+                Refill(std::min(left * entrySize, block_.size() / entrySize * entrySize));
+            const qsizetype part = std::min(left, Buffered() / entrySize);
+            if (Aligned<T>()) {
+                // Copied as bytes: the entries are packed as they lie in memory.
+                const T* first = reinterpret_cast<const T*>(block_.constData() + at_);
+                items.insert(items.end(), first, first + part);
+            } else {
+                const TPackedEntryIterator<T> first(block_.constData() + at_);
+                items.insert(items.end(), first, first + part);
+            }
+            at_ += part * entrySize;
+            left -= part;
+        }
     }
 
 private:
     qsizetype Buffered() const { return end_ - at_; }
+    // Whether the next bytes may be copied as entries of T; a refill moves them to the block's
+    // start, which the allocator aligns for any scalar.
+    template <typename T> bool Aligned() const
+    {
+        return reinterpret_cast<std::uintptr_t>(block_.constData() + at_) % alignof(T) == 0;
+    }
 
     // Keeps the bytes not taken yet at the front and reads after them what makes up `needed`
     // bytes, or more up to the read-ahead; `needed` is at most the block's size.
@@ -332,32 +420,27 @@ bool StartRecord(QByteArrayView start, model::TBaseRecord& rec)
 
 }
 
+TRecordSnapshot SnapshotOf(const model::TBaseRecord& rec)
+{
+    TRecordSnapshot snapshot;
+    snapshot.Header.DateTime = rec.DateTime;
+    snapshot.Header.Title = rec.Title;
+    snapshot.Header.Params = rec.Params;
+    snapshot.Header.Comments = rec.Comments;
+    snapshot.Header.Mode = rec.Mode;
+    snapshot.Header.Peaks = rec.Peaks;
+    snapshot.Header.Result1 = rec.Result1;
+    snapshot.Header.Result2 = rec.Result2;
+    snapshot.Channels.reserve(rec.Channels.size());
+    for (const model::TSingleChannel& channel : rec.Channels)
+        snapshot.Channels.push_back({channel.Id, channel.Points});
+    return snapshot;
+}
+
 QByteArray SerializeRecord(const model::TBaseRecord& rec)
 {
     TChunkWriter out(ExpectedSize(rec));
-    out.WriteRaw(QByteArrayView(RecordMagic, MagicSize));
-    WriteScalar(out, DateTimeTag, rec.DateTime);
-    WriteText(out, TitleTag, rec.Title);
-    WriteScalar(out, ModeTag, rec.Mode);
-    if (!rec.Comments.isEmpty()) {
-        out.WriteTag(CommentsTag, ChunkLength(rec.Comments.size()));
-        out.WriteRaw(rec.Comments);
-    }
-    for (const model::TParamRec& param : rec.Params) {
-        WriteText(out, ParamNameTag, param.Name);
-        WriteText(out, ParamValueTag, param.Value);
-    }
-    WriteCounted(out, PeaksTag, rec.Peaks);
-    if (rec.Result1 != model::NoResult) {
-        WriteScalar(out, Result1Tag, rec.Result1);
-        WriteScalar(out, Result2Tag, rec.Result2);
-    }
-    for (const model::TSingleChannel& channel : rec.Channels) {
-        if (channel.Points.empty())
-            continue;
-        WriteScalar(out, ChannelIdTag, channel.Id);
-        WriteCounted(out, ChannelPointsTag, channel.Points);
-    }
+    WriteRecord(out, SnapshotOf(rec));
     return out.Take();
 }
 
@@ -433,6 +516,13 @@ TRecordReadResult ReadRecordFile(const QString& path, model::TBaseRecord& rec)
 void WriteRecordFile(const QString& path, const model::TBaseRecord& rec)
 {
     SaveFileAtomically(path, SerializeRecord(rec));
+}
+
+void WriteRecordSnapshot(const QString& path, const TRecordSnapshot& snapshot)
+{
+    TStreamedRecord out(path);
+    WriteRecord(out, snapshot);
+    out.Commit();
 }
 
 }

@@ -9,6 +9,8 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <span>
+#include <vector>
 
 namespace lmv::store {
 
@@ -52,6 +54,20 @@ bool RecordFileFits(const model::TBaseRecord& rec);
 qint64 PointsThatFit(const model::TBaseRecord& rec, std::size_t channel,
                      qint64 cap = MaxStoreFileSize);
 
+// A record as a writer on another thread takes it without copying its points: everything but
+// the points copied, and each channel's points as a span of the points already there. The points
+// must neither move nor change until the write has ended; points appended after them do not
+// matter.
+struct TRecordSnapshot {
+    struct TChannel {
+        int32_t Id = 0;
+        std::span<const model::TPoint> Points;
+    };
+    model::TBaseRecord Header;  // its Channels empty
+    std::vector<TChannel> Channels;
+};
+TRecordSnapshot SnapshotOf(const model::TBaseRecord& rec);
+
 // Reads the bytes of a whole record file into rec, appending parameters and channels to what it
 // holds. A foreign file leaves Mode at model::NotARecordFile without an error. Throws
 // UnknownFormatError, InvalidIntegerError, or DamagedFileError for a parameter value or channel
@@ -65,5 +81,7 @@ TRecordReadResult ReadRecordFile(const QString& path, model::TBaseRecord& rec);
 
 // Replaces the file atomically: the old file stays whole until the new one is on disk.
 void WriteRecordFile(const QString& path, const model::TBaseRecord& rec);
+// The same bytes from a snapshot, streamed to the file: no buffer of the whole file is built.
+void WriteRecordSnapshot(const QString& path, const TRecordSnapshot& snapshot);
 
 }

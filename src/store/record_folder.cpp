@@ -10,6 +10,7 @@
 #include "store/record_names.h"
 #include "store/start_dir.h"
 #include "store/store_errors.h"
+#include "store/thread_handover.h"
 
 #include <QDir>
 #include <QFile>
@@ -195,9 +196,31 @@ void TRecordStore::SaveRecordFileInBackground(const QString& fileName,
     saving_ = {rec.Title, fileName, rec.DateTime};
     savingUnsavedRun_ = SavesUnsavedRun(fileName, rec);
     saveDone_ = std::move(done);
-    StartBackgroundWrite(false, [this, path = recordDir_ + fileName, rec] {
-        unflushedInFlight_ = UnflushedFolderOf([&] { WriteRecordFile(path, rec); });
+    if (&rec != &liveRecord_) {
+        StartBackgroundWrite(false, [this, path = recordDir_ + fileName, rec] {
+            unflushedInFlight_ = UnflushedFolderOf([&] { WriteRecordFile(path, rec); });
+        });
+        return;
+    }
+    // A run's points only grow: the worker writes the ones there now, where they are.
+    savingLivePoints_ = true;
+    StartBackgroundWrite(false, [this, path = recordDir_ + fileName, snapshot = SnapshotOf(rec)] {
+        unflushedInFlight_ = UnflushedFolderOf([&] { WriteRecordSnapshot(path, snapshot); });
     });
+}
+
+model::TBaseRecord& TRecordStore::EditLiveRecord()
+{
+    FreeLivePoints();
+    return liveRecord_;
+}
+
+void TRecordStore::FreeLivePoints()
+{
+    if (!savingLivePoints_)
+        return;
+    save_->Join();
+    savingLivePoints_ = false;
 }
 
 void TRecordStore::StartBackgroundWrite(bool index, std::function<void()> write)
@@ -208,6 +231,7 @@ void TRecordStore::StartBackgroundWrite(bool index, std::function<void()> write)
         QMetaObject::invokeMethod(
             saveContext_.get(),
             [this, generation] {
+                TakeOver(save_.get());
                 if (generation == saveGeneration_)
                     CompleteBackgroundWrite();
             },
@@ -235,6 +259,7 @@ void TRecordStore::CompleteBackgroundWrite()
     if (!save_->InFlight())
         return;
     const QString error = save_->Wait();
+    savingLivePoints_ = false;
     const QString unflushed = std::exchange(unflushedInFlight_, QString());
     if (error.isEmpty() && !writingIndex_ && std::exchange(savingUnsavedRun_, false))
         unsavedRun_.clear();
@@ -563,8 +588,13 @@ model::TSingleChannel* TRecordStore::LiveChannel(int32_t channel)
 
 void TRecordStore::AddChannelPoint(int32_t channel, double x, double y)
 {
-    if (model::TSingleChannel* target = LiveChannel(channel))
-        target->Points.push_back({x, y});
+    model::TSingleChannel* target = LiveChannel(channel);
+    if (!target)
+        return;
+    // Growing beyond the channel's room would move its points.
+    if (target->Points.size() == target->Points.capacity())
+        FreeLivePoints();
+    target->Points.push_back({x, y});
 }
 
 void TRecordStore::ScaleChannelX(int32_t channel, double v)
@@ -576,6 +606,7 @@ void TRecordStore::ScaleChannelX(int32_t channel, double v)
         notifier_.Beep();
         return;
     }
+    FreeLivePoints();
     const double last = target->Points.back().X;
     const double factor = last != 0.0 ? v / last : 0.0;
     for (model::TPoint& point : target->Points)

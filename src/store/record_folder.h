@@ -62,7 +62,9 @@ public:
     // stop (LiveFileName); a titration run's file then waits for the device's end-of-run values
     // (AwaitingResultsFileName) until the next run starts or the folder is switched.
     const model::TBaseRecord& LiveRecord() const { return liveRecord_; }
-    model::TBaseRecord& EditLiveRecord() { return liveRecord_; }
+    // An autosave in flight may still be reading the live record's points: they are free to
+    // change once it has ended, so this waits for its write first.
+    model::TBaseRecord& EditLiveRecord();
     const QString& LiveFileName() const { return liveFile_; }
     const QString& AwaitingResultsFileName() const { return awaitingResults_; }
     // A new run: the previous run stops waiting; SaveNewRecord names and writes its file, which
@@ -94,7 +96,9 @@ public:
     // first of FilteredList) the record's title and date and saves the index. Refused for an
     // empty or unusable name and, while a disk is browsed, for any record but the live one.
     void SaveRecordFile(const QString& fileName, const model::TBaseRecord& rec);
-    // SaveRecordFile with the file written on a worker thread from a copy of rec taken now; the
+    // SaveRecordFile with the file written on a worker thread from a copy of rec taken now (of
+    // the live record, everything but its points, which the worker reads where they are: until
+    // it has ended they are only appended to, within their channels' room); the
     // index entry follows on this thread once the file is written, the index is then written on
     // the worker from a copy of the list, and done runs once it is. The checks of SaveRecordFile
     // throw at once. One save in flight: a save still running is waited for.
@@ -164,6 +168,8 @@ private:
     void CompleteBackgroundWrite();
     void RequireRecordDir() const;
     model::TSingleChannel* LiveChannel(int32_t channel);
+    // Waits for a write in flight that reads the live record's points.
+    void FreeLivePoints();
 
     common::Notifier& notifier_;
     Clock clock_;
@@ -182,6 +188,7 @@ private:
     QString headerRefusal_;  // why the index is not written; '' while it may be
     bool refusalReported_ = false;
     std::unique_ptr<TBackgroundSave> save_;
+    bool savingLivePoints_ = false;  // the write in flight reads the live record's points
     model::TBaseHeaderRecord saving_;  // the entry the save in flight updates once written
     bool savingUnsavedRun_ = false;  // the save in flight writes every point of the unsaved run
     bool writingIndex_ = false;  // the worker writes the index, the record's file is written

@@ -163,6 +163,8 @@ TEST_F(Form1Test, DateStampFitsItsColumn)
     const mainwindow::TReadingsGridView& grid =
         Named<mainwindow::TReadingsGridView>(Form(), "StringGrid1");
     const QAbstractItemModel& model = *grid.model();
+    // The grid fits its columns at its next fit, not at the reading.
+    QTest::qWait(2 * 1000 / mainwindow::TReadingsGridView::FitsPerSecond);
     bool stampSeen = false;
     for (int column = 0; column < model.columnCount(); ++column) {
         const QString text = model.index(0, column).data().toString();

@@ -132,6 +132,55 @@ TEST_F(BackgroundSaveTest, WritesTheSnapshotOfTheMomentAndIndexesItOnThisThreadA
     EXPECT_EQ(index.at(0).Title, "new");
 }
 
+// The live record's points are written where they lie while the run goes on: points appended
+// meanwhile, beyond the channel's room too, and a title changed, stay out of this save's file.
+TEST_F(BackgroundSaveTest, TheLiveRecordIsWrittenAsItWasWhileItsRunGoesOn)
+{
+    constexpr int Room = 3000;
+    model::TBaseRecord& live = store.EditLiveRecord();
+    live = Ramp(0, "new");
+    live.Channels.push_back({4, {}});
+    for (model::TSingleChannel& channel : live.Channels)
+        channel.Points.reserve(Room);
+    for (int i = 0; i < Room; ++i) {
+        store.AddChannelPoint(0, i, i);
+        store.AddChannelPoint(1, i, -i);
+    }
+    const model::TBaseRecord atSave = store.LiveRecord();
+    {
+        SlowDisk disk;
+        store.SaveRecordFileInBackground(name, store.LiveRecord(), Remember());
+        for (int i = Room; i < 2 * Room; ++i)
+            store.AddChannelPoint(1, i, -i);
+        store.EditLiveRecord().Title = "later";
+        AwaitOutcome();
+    }
+    ASSERT_EQ(outcome, QString());
+    EXPECT_EQ(ReadBack(), atSave);
+    QFile file(store.RecordDir() + name);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), SerializeRecord(atSave));
+    EXPECT_EQ(store.LiveRecord().Channels[1].Points.size(), std::size_t(2 * Room));
+}
+
+// Streamed from a snapshot, a record file holds the bytes of the whole record serialised at once.
+TEST_F(BackgroundSaveTest, ASnapshotIsWrittenAsTheRecordsBytes)
+{
+    model::TBaseRecord record = Ramp(70'000, "Титрование");
+    record.Comments = "a\r\nb\r\n";
+    record.Params = {{"pH", "7"}, {"T", "25"}};
+    record.Peaks.resize(3);
+    record.Result1 = 1.5;
+    record.Result2 = 2.5;
+    record.Channels.push_back({3, {}});
+    record.Channels.push_back({5, {{1, 2}}});
+    const QString path = store.RecordDir() + "snapshot.lmv";
+    WriteRecordSnapshot(path, SnapshotOf(record));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), SerializeRecord(record));
+}
+
 TEST_F(BackgroundSaveTest, LaterSaveAndDeletionWaitSoAnOlderSnapshotNeverLandsLast)
 {
     store.SaveRecordFileInBackground(name, Ramp(300000, "older"), Remember());

@@ -6,12 +6,13 @@ namespace lmv::mainwindow {
 
 void TLineSeries::PrepareDrawing(int pixelColumns)
 {
-    auto* graph = static_cast<QCPGraph*>(Plottable());
+    auto* graph = static_cast<TLineGraph*>(Plottable());
     const QCPAxis* keyAxis = graph->keyAxis();
     const int columns = std::max(pixelColumns, 1);
     if (Count() <= PointsPerColumnDrawnAsTheyAre * columns ||
         keyAxis->scaleType() == QCPAxis::stLogarithmic) {
         graph->setAntialiased(true);
+        graph->SetDrawnByColumns(false);
         graph->setData(points_);
         return;
     }
@@ -22,7 +23,9 @@ void TLineSeries::PrepareDrawing(int pixelColumns)
     const auto byKey = [](const QCPGraphData& point, double x) { return point.key < x; };
     const auto first = std::lower_bound(points.begin(), points.end(), range.lower, byKey);
     const auto last = std::lower_bound(first, points.end(), range.upper, byKey);
-    graph->setAntialiased(last - first <= PointsPerColumnDrawnAsTheyAre * columns);
+    const bool dense = last - first > PointsPerColumnDrawnAsTheyAre * columns;
+    graph->setAntialiased(!dense);
+    graph->SetDrawnByColumns(dense);
     inView_->set(decimation_.ForView(Points(), range.lower, range.upper, columns), true);
     graph->setData(inView_);
 }

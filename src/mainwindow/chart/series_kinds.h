@@ -3,6 +3,7 @@
 // is inserted at its place), bars (the time marks) and a line that keeps the arrival order.
 #include "mainwindow/chart/chart_series.h"
 #include "mainwindow/chart/line_decimation.h"
+#include "mainwindow/chart/line_graph.h"
 #include "mainwindow/chart/sort_by_key.h"
 
 #include <QVector>
@@ -125,7 +126,7 @@ private:
 
 // A line of many points is drawn from a few per column of pixels in view, chosen so that it looks
 // as it does with all of them; so drawing costs the same however many points the line holds.
-class TLineSeries : public TSortedSeries<QCPGraphData, QCPGraph> {
+class TLineSeries : public TSortedSeries<QCPGraphData, TLineGraph> {
 public:
     using TSortedSeries::TSortedSeries;
     // Up to this many points per column of pixels are drawn as they are.

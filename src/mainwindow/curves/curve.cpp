@@ -31,9 +31,10 @@ void TCurve::Assign(std::span<const model::TPoint> points)
             Include(point);
         }
     }
-    if (order_ == TCurveOrder::ByX)
-        std::stable_sort(points_.begin(), points_.end(),
-                         [](const model::TPoint& a, const model::TPoint& b) { return a.X < b.X; });
+    // Readings come in order of X: sorting them again would only cost a pass and a buffer.
+    const auto byX = [](const model::TPoint& a, const model::TPoint& b) { return a.X < b.X; };
+    if (order_ == TCurveOrder::ByX && !std::is_sorted(points_.begin(), points_.end(), byX))
+        std::stable_sort(points_.begin(), points_.end(), byX);
 }
 
 void TCurve::Clear()

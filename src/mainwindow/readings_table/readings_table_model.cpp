@@ -99,6 +99,7 @@ void TReadingsTableModel::CellsChanged(int firstRow, int lastRow)
 void TReadingsTableModel::ColumnWidthsChanged()
 {
     emit headerDataChanged(Qt::Horizontal, 0, table_.ColumnCount() - 1);
+    emit columnWidthsChanged();
 }
 
 }

@@ -34,6 +34,10 @@ public:
 
     static int GridRow(const QModelIndex& index) { return index.row() + 1; }
 
+signals:
+    // The table's column widths changed (the header's size hints change with them).
+    void columnWidthsChanged();
+
 private:
     void RowsAboutToBeAdded(int first, int last) override;
     void RowsAdded() override;

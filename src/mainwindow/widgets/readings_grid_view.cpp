@@ -9,6 +9,7 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <utility>
 
 namespace lmv::mainwindow {
 
@@ -49,10 +50,17 @@ TReadingsGridView::TReadingsGridView(TReadingsTable& table, TReadingsTableModel&
                     QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed);
 
-    connect(&model, &QAbstractItemModel::headerDataChanged, this,
+    fitTimer_.setObjectName(QStringLiteral("columnFit"));
+    fitTimer_.setParent(this);
+    fitTimer_.setSingleShot(true);
+    fitTimer_.setInterval(1000 / FitsPerSecond);
+    connect(&fitTimer_, &QTimer::timeout, this, &TReadingsGridView::FitQueued);
+    connect(&model, &TReadingsTableModel::columnWidthsChanged, this,
             &TReadingsGridView::ApplyColumnWidths);
     connect(&model, &QAbstractItemModel::modelReset, this, &TReadingsGridView::ApplyColumnWidths);
-    connect(&model, &QAbstractItemModel::dataChanged, this, &TReadingsGridView::FitCells);
+    connect(&model, &QAbstractItemModel::headerDataChanged, this,
+            &TReadingsGridView::QueueHeadings);
+    connect(&model, &QAbstractItemModel::dataChanged, this, &TReadingsGridView::QueueRows);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int column, int, int width) { KeepResizedWidth(column, width); });
     ApplyColumnWidths();
@@ -65,31 +73,52 @@ void TReadingsGridView::ScrollToGridRow(int gridRow)
     scrollTo(model()->index(ViewRow(gridRow), std::max(columnAt(0), 0)));
 }
 
+// The table's widths, then every text fitted anew.
 void TReadingsGridView::ApplyColumnWidths()
 {
     applyingWidths_ = true;
     for (int column = 0; column < table_.ColumnCount(); ++column)
         setColumnWidth(column, table_.ColumnWidth(column));
     applyingWidths_ = false;
-    for (int column = 0; column < table_.ColumnCount(); ++column)
-        FitText(column, model()->headerData(column, Qt::Horizontal).toString());
-    if (model()->rowCount() > 0)
-        FitCells(model()->index(0, 0),
-                 model()->index(model()->rowCount() - 1, model()->columnCount() - 1));
+    fittedTextWidths_.fill(0, table_.ColumnCount());
+    headingsQueued_ = false;
+    firstQueuedRow_ = lastQueuedRow_ = -1;
+    fitTimer_.stop();
+    FitHeadings();
+    FitRows(0, model()->rowCount() - 1);
 }
 
-void TReadingsGridView::FitText(int column, const QString& text)
+int TReadingsGridView::TextWidth(const QString& text) const
 {
     // The cell's margins on both sides, as the style draws them.
     const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
-    Widen(column, fontMetrics().horizontalAdvance(text) + margin);
+    return fontMetrics().horizontalAdvance(text) + margin;
 }
 
-void TReadingsGridView::FitCell(const QModelIndex& index)
+void TReadingsGridView::FitHeadings()
 {
-    if (index.data().toString().isEmpty())
-        return;
-    Widen(index.column(), CellWidthNeeded(*this, index));
+    for (int column = 0; column < model()->columnCount(); ++column)
+        Widen(column, TextWidth(model()->headerData(column, Qt::Horizontal).toString()));
+}
+
+// A cell is laid out as its delegate draws it only when its text is wider than every text fitted
+// in its column before: the live row's readings seldom are.
+void TReadingsGridView::FitRows(int firstRow, int lastRow)
+{
+    lastRow = std::min(lastRow, model()->rowCount() - 1);
+    for (int column = 0; column < std::min(model()->columnCount(), int(fittedTextWidths_.size()));
+         ++column)
+        for (int row = std::max(firstRow, 0); row <= lastRow; ++row) {
+            const QModelIndex index = model()->index(row, column);
+            const QString text = index.data().toString();
+            if (text.isEmpty())
+                continue;
+            const int width = fontMetrics().horizontalAdvance(text);
+            if (width <= fittedTextWidths_[column])
+                continue;
+            fittedTextWidths_[column] = width;
+            Widen(column, CellWidthNeeded(*this, index));
+        }
 }
 
 void TReadingsGridView::Widen(int column, int needed)
@@ -101,11 +130,29 @@ void TReadingsGridView::Widen(int column, int needed)
     applyingWidths_ = false;
 }
 
-void TReadingsGridView::FitCells(const QModelIndex& topLeft, const QModelIndex& bottomRight)
+void TReadingsGridView::QueueRows(const QModelIndex& topLeft, const QModelIndex& bottomRight)
 {
-    for (int column = topLeft.column(); column <= bottomRight.column(); ++column)
-        for (int row = topLeft.row(); row <= bottomRight.row(); ++row)
-            FitCell(model()->index(row, column));
+    firstQueuedRow_ =
+        firstQueuedRow_ < 0 ? topLeft.row() : std::min(firstQueuedRow_, topLeft.row());
+    lastQueuedRow_ = std::max(lastQueuedRow_, bottomRight.row());
+    if (!fitTimer_.isActive())
+        fitTimer_.start();
+}
+
+void TReadingsGridView::QueueHeadings()
+{
+    headingsQueued_ = true;
+    if (!fitTimer_.isActive())
+        fitTimer_.start();
+}
+
+void TReadingsGridView::FitQueued()
+{
+    if (std::exchange(headingsQueued_, false))
+        FitHeadings();
+    if (firstQueuedRow_ >= 0)
+        FitRows(firstQueuedRow_, lastQueuedRow_);
+    firstQueuedRow_ = lastQueuedRow_ = -1;
 }
 
 void TReadingsGridView::KeepResizedWidth(int column, int width)

@@ -3,7 +3,12 @@
 // row-number column styled as a fixed column, the table's column widths and row height, and
 // the operator's column resizing written back to the table. A column too narrow for a text it
 // shows (a date stamp, a heading) is widened on screen only; the table keeps its own width.
+// A live run rewrites the live row and the headings with every reading: the cells changed are
+// fitted at most FitsPerSecond times a second, and only a text wider than any fitted in its
+// column is laid out.
+#include <QList>
 #include <QTableView>
+#include <QTimer>
 
 namespace lmv::mainwindow {
 
@@ -13,6 +18,8 @@ class TReadingsTableModel;
 class TReadingsGridView : public QTableView {
     Q_OBJECT
 public:
+    static constexpr int FitsPerSecond = 10;
+
     TReadingsGridView(TReadingsTable& table, TReadingsTableModel& model, QWidget* parent = nullptr);
 
     // The view row that shows a grid row (the heading row has none).
@@ -24,13 +31,22 @@ public:
 private:
     void ApplyColumnWidths();
     void KeepResizedWidth(int column, int width);
-    void FitText(int column, const QString& text);
-    void FitCell(const QModelIndex& index);
+    int TextWidth(const QString& text) const;
+    void FitHeadings();
+    void FitRows(int firstRow, int lastRow);
     void Widen(int column, int needed);
-    void FitCells(const QModelIndex& topLeft, const QModelIndex& bottomRight);
+    void QueueRows(const QModelIndex& topLeft, const QModelIndex& bottomRight);
+    void QueueHeadings();
+    void FitQueued();
 
     TReadingsTable& table_;
     bool applyingWidths_ = false;
+    // Per column, the widest text fitted since the widths were last applied.
+    QList<int> fittedTextWidths_;
+    QTimer fitTimer_;
+    bool headingsQueued_ = false;
+    int firstQueuedRow_ = -1;
+    int lastQueuedRow_ = -1;
 };
 
 }
