@@ -1,18 +1,33 @@
-// The peaks of the record on screen: their model, the curve each is calculated on, the
-// calculation-type actions and the integral curves; the Modified flag lives in the record on
-// screen.
-#include "mainwindow/shown_peaks.h"
-
+// The window's side of the peaks: the owners of the peaks of the record on screen and of their
+// edits, the peak menus, and the peaks drawn on the charts.
 #include "mainwindow/action.h"
 #include "mainwindow/channel_pages_view.h"
 #include "mainwindow/chart/chart.h"
+#include "mainwindow/chart/chart_mouse.h"
 #include "mainwindow/chart/chart_series.h"
+#include "mainwindow/cursor_readout_view.h"
 #include "mainwindow/form1.h"
-#include "mainwindow/peak_editing.h"
+#include "mainwindow/peaks/peak_drawing_layer.h"
+#include "mainwindow/peaks/peak_editing.h"
+#include "mainwindow/peaks/shown_peaks.h"
+#include "mainwindow/rules/page_layout.h"
+#include "mainwindow/shown_record_props.h"
+#include "mainwindow/widgets/prop_form.h"
+#include "mainwindow/window_menus.h"
 
+#include <QMenu>
 #include <QTabWidget>
+#include <QToolButton>
 
 namespace lmv::mainwindow {
+
+namespace {
+
+constexpr std::array<TActionId, 3> CalcActionOfType{
+    TActionId::CalcS2Actn, TActionId::CalcIntSectActn, TActionId::CalcSActn};
+constexpr std::array<int, 6> MarkingPages{0, 1, 2, 3, 4, TwoParametersPage};
+
+}
 
 // Made with the window's members, after the record on screen and the curves.
 std::unique_ptr<TShownPeaks> TForm1::CreateShownPeaks()
@@ -39,80 +54,64 @@ bool TForm1::SetPeakRange(int index, int startIdx, int endIdx)
 }
 bool TForm1::Modified() const { return shownRecord_.Modified(); }
 
-TShownPeaks::TShownPeaks(TShownPeaksParts parts)
-    : parts_(std::move(parts)),
-      peakSet_(
-          parts_.shownRecord.Peaks(), [this](std::int32_t page) { return CurveOfPage(page); },
-          [this] { parts_.shownRecord.SetModified(true); }),
-      integrals_(parts_.chartOfPage, parts_.seriesParent)
+// The peak menus, and the peaks drawn on the charts of the pages 0 to 4 and 8.
+void TForm1::CreatePeakMarking()
 {
-}
-
-void TShownPeaks::AddPeak(const QString& name, int startIdx, int endIdx)
-{
-    peakSet_.AddPeak(name, startIdx, endIdx, parts_.activePage());
-}
-
-bool TShownPeaks::SetPeakRange(int index, int startIdx, int endIdx)
-{
-    const bool calculated = peakSet_.SetPeakRange(index, startIdx, endIdx);
-    FollowIntegralCurves();
-    return calculated;
-}
-
-void TShownPeaks::SetCalc(const TAction& sender)
-{
-    peakSet_.SetCalc(parts_.hitPeak().value_or(-1), sender.Tag);
-    FollowIntegralCurves();
-}
-
-// Every peak is recalculated, which shows or hides its integral curve; a failing peak does not
-// stop the others, and its message is shown once.
-void TShownPeaks::SwitchIntegralCurves()
-{
-    TAction& showIntegral = parts_.action(TActionId::ShowIntegeralActn);
-    showIntegral.SetChecked(!showIntegral.Checked());
-    const analysis::TRecalcReport report = peakSet_.SwitchIntegralCurves(showIntegral.Checked());
-    FollowIntegralCurves();
-    if (report.Failed())
-        parts_.showError(report.Message);
-}
-
-// Every peak is calculated anew on its page's curve, which marks the record as changed; a
-// failing peak does not stop the others, and its message is shown once.
-void TShownPeaks::RecalculateShownPeaks()
-{
-    peakSet_.ClearIntegralPoints();
-    const analysis::TRecalcReport report = peakSet_.RecalculatePeaks();
-    FollowIntegralCurves();
-    if (report.Failed())
-        parts_.showError(report.Message);
-}
-
-void TShownPeaks::FollowIntegralCurves() { integrals_.Follow(peakSet_); }
-
-std::optional<analysis::TPageCurve> TShownPeaks::CurveOfPage(int page) const
-{
-    const TCurve* onPage = parts_.curveOnPage(page);
-    if (!onPage)
-        return std::nullopt;
-    const std::vector<model::TPoint>& points = onPage->Points();
-    analysis::TPageCurve curve;
-    curve.X.reserve(points.size());
-    curve.Y.reserve(points.size());
-    for (const model::TPoint& point : points) {
-        curve.X.push_back(point.X);
-        curve.Y.push_back(point.Y);
+    Peaks = std::make_unique<TPeakEditing>(TPeakEditingParts{
+        .peakSet = ShownPeaks->PeakSet(),
+        .desktop = desktop_,
+        .pages = ChannelPages->Tabs(),
+        .peakMenu = Menus->PeakMenu(),
+        .peakNameItem = *findChild<QAction*>(QStringLiteral("PeakNameItem")),
+        .marking = Actn(TActionId::SetPeakBordersActn),
+        .rename = Actn(TActionId::RenamePeakActn),
+        .remove = Actn(TActionId::RemovePeakActn),
+        .calcOfType = {&Actn(CalcActionOfType[0]), &Actn(CalcActionOfType[1]),
+                       &Actn(CalcActionOfType[2])},
+        .currentChart = [this] { return GetCurrentChart(); },
+        .mouseOf = [this](const TChart* chart) { return Cursor->MouseOf(chart); },
+        .curveOnPage = [this](int page) { return curveViews_.CurveOn(ChartOfPage(page)); },
+        .curveOfPage = [this](int page) { return ShownPeaks->CurveOfPage(page); },
+        .addPeak = [this](const QString& name, int startIdx,
+                          int endIdx) { AddPeak(name, startIdx, endIdx); },
+        .setPeakRange = [this](int index, int startIdx,
+                               int endIdx) { SetPeakRange(index, startIdx, endIdx); },
+        .recalculateShownPeaks = [this] { ShownPeaks->RecalculateShownPeaks(); },
+        .setModified = [this] { shownRecord_.SetModified(true); },
+        .typedTitle = [this] { return Props->PropForm().Title(); },
+        .showError = [this](const QString& message) { ShowError(message); }});
+    for (int page : MarkingPages) {
+        TChart& chart = *ChannelPages->ChartOfPage(std::size_t(page));
+        TChartMouse* mouse = Cursor->MouseOfPage(page);
+        connect(mouse, &TChartMouse::Pressed, this, [this](Qt::MouseButton button, QPoint at) {
+            RunReportingErrors([&] { Peaks->ChartMouseDown(button, at); });
+        });
+        connect(mouse, &TChartMouse::Released, this, [this](Qt::MouseButton button, QPoint at) {
+            RunReportingErrors([&] { Peaks->ChartMouseUp(button, at); });
+        });
+        auto scene = [this, page]() -> std::optional<TPeakScene> {
+            const std::optional<TCurveId> id = curveViews_.FirstCurveOn(ChartOfPage(page));
+            if (ChannelPages->ActivePage() != page || !ShownPeaks->PeakDrawingOn() || !id)
+                return std::nullopt;
+            const TChartSeries* series = &curveViews_.Series(*id);
+            const TCurve& points = curves_.Curve(*id);
+            const TCurvePoints curve{points.Count(), [&points](int i) { return points.X(i); },
+                                     [&points](int i) { return points.Y(i); }};
+            QCPAxis* axis = series->OnRightAxis() ? series->ParentChart()->yAxis2
+                                                  : series->ParentChart()->yAxis;
+            return TPeakScene{PeakFigures(ShownPeaks->PeakSet().Peaks(), page, curve), axis,
+                              series->Color()};
+        };
+        new TPeakDrawingLayer(chart, TPeakDrawingLayer::TPart::Bands, scene);
+        new TPeakDrawingLayer(chart, TPeakDrawingLayer::TPart::Labels, scene);
     }
-    return curve;
-}
-
-// Never while a record is being put on the charts.
-bool TShownPeaks::PeakDrawingOn() const
-{
-    return (parts_.action(TActionId::ShowBordersActn).Checked() ||
-            parts_.action(TActionId::SetPeakBordersActn).Checked()) &&
-        !parts_.shownRecord.LoadingRecord();
+    connect(&Menus->PeakMenu(), &QMenu::aboutToShow, this,
+            [this] { RunReportingErrors([this] { Peaks->PopupMenu1Popup(); }); });
+    auto* button = findChild<QToolButton*>(QStringLiteral("ToolButton23"));
+    button->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(button, &QWidget::customContextMenuRequested, this, [this, button](const QPoint& at) {
+        Menus->AddPeakMenu().popup(button->mapToGlobal(at));
+    });
 }
 
 }

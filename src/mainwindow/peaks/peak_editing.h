@@ -1,9 +1,9 @@
 #pragma once
 // The operator's edits of the peaks: the marking mode's mouse on the active page's chart, the
 // automatic search by a threshold, the peak menu (its name, type, rename and removal) and the
-// copy of the peak list (form1_peak_marking.cpp).
+// copy of the peak list. The window makes it in form1_peaks.cpp.
 #include "analysis/peaks/page_curve.h"
-#include "mainwindow/peak_marking/peak_marking.h"
+#include "mainwindow/peaks/peak_marking.h"
 
 #include <QPoint>
 #include <QString>

@@ -1,5 +1,5 @@
 // The marking mode's mouse over a curve of 20 points 10 pixels apart (point i at pixel 10 i).
-#include "mainwindow/peak_marking/peak_marking.h"
+#include "mainwindow/peaks/peak_marking.h"
 
 #include "common/errors.h"
 

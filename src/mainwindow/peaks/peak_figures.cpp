@@ -1,6 +1,6 @@
-#include "mainwindow/peak_marking/peak_figures.h"
+#include "mainwindow/peaks/peak_figures.h"
 
-#include "mainwindow/peak_marking/peak_edits.h"
+#include "mainwindow/peaks/peak_edits.h"
 
 namespace lmv::mainwindow {
 

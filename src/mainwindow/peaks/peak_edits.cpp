@@ -1,4 +1,4 @@
-#include "mainwindow/peak_marking/peak_edits.h"
+#include "mainwindow/peaks/peak_edits.h"
 
 #include "common/number_text.h"
 

@@ -1,11 +1,11 @@
 #pragma once
 // The peaks of the record on screen: their model, the curve each is calculated on, the
-// calculation-type actions and the integral curves (form1_peaks.cpp). The Modified flag lives in
-// the record on screen.
+// calculation-type actions and the integral curves. The window makes it in form1_peaks.cpp. The
+// Modified flag lives in the record on screen.
 #include "analysis/peaks/page_curve.h"
 #include "analysis/peaks/peak_set_model.h"
 #include "mainwindow/action_table.h"
-#include "mainwindow/form1_peaks_integral_view.h"
+#include "mainwindow/peaks/peak_integral_view.h"
 
 #include <QString>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "mainwindow/peak_drawing_layer.h"
+#include "mainwindow/peaks/peak_drawing_layer.h"
 
 #include <QFontMetrics>
 

@@ -1,4 +1,4 @@
-#include "mainwindow/form1_peaks_integral_view.h"
+#include "mainwindow/peaks/peak_integral_view.h"
 
 #include "mainwindow/chart/chart.h"
 #include "mainwindow/chart/series_kinds.h"

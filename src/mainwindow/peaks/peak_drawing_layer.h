@@ -2,7 +2,7 @@
 // Draws the peaks of a chart's page on the chart itself: the bands on a layer behind the grid,
 // the axes and the curves, the labels and lines on a layer above them. What to draw is asked
 // anew at every drawing; nothing is drawn when the source gives nothing.
-#include "mainwindow/peak_marking/peak_figures.h"
+#include "mainwindow/peaks/peak_figures.h"
 
 #include <QColor>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "mainwindow/peak_marking/peak_figures.h"
+#include "mainwindow/peaks/peak_figures.h"
 
 #include <gtest/gtest.h>
 

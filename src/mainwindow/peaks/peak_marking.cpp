@@ -1,4 +1,4 @@
-#include "mainwindow/peak_marking/peak_marking.h"
+#include "mainwindow/peaks/peak_marking.h"
 
 #include "common/errors.h"
 
