@@ -11,7 +11,7 @@
 #include "mainwindow/instrument_service.h"
 #include "mainwindow/peak_editing.h"
 #include "mainwindow/readings_table_commands.h"
-#include "mainwindow/record_list_commands.h"
+#include "mainwindow/record_list/record_list_commands.h"
 #include "mainwindow/record_on_screen.h"
 #include "mainwindow/shown_peaks.h"
 #include "mainwindow/shown_record_props.h"

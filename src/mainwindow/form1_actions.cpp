@@ -8,7 +8,7 @@
 #include "mainwindow/graph_files.h"
 #include "mainwindow/peak_editing.h"
 #include "mainwindow/readings_table_commands.h"
-#include "mainwindow/record_list_commands.h"
+#include "mainwindow/record_list/record_list_commands.h"
 #include "mainwindow/shown_peaks.h"
 #include "mainwindow/view_tools_commands.h"
 #include "mainwindow/widgets/named_control.h"
