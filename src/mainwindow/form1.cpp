@@ -12,7 +12,7 @@
 #include "mainwindow/peaks/peak_editing.h"
 #include "mainwindow/peaks/shown_peaks.h"
 #include "mainwindow/readings_table_commands.h"
-#include "mainwindow/record_list_commands.h"
+#include "mainwindow/record_list/record_list_commands.h"
 #include "mainwindow/record_on_screen.h"
 #include "mainwindow/shown_record_props.h"
 #include "mainwindow/view_tools_commands.h"

@@ -4,7 +4,7 @@
 #include "mainwindow/action.h"
 #include "mainwindow/channel_pages_view.h"
 #include "mainwindow/client_area_view.h"
-#include "mainwindow/record_area_view.h"
+#include "mainwindow/record_list/record_area_view.h"
 #include "store/record_folder.h"
 
 #include <QTabWidget>

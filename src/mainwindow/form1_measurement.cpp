@@ -12,7 +12,7 @@
 #include "mainwindow/client_area_view.h"
 #include "mainwindow/readings_table_commands.h"
 #include "mainwindow/record_display/live_record_shown.h"
-#include "mainwindow/record_list_commands.h"
+#include "mainwindow/record_list/record_list_commands.h"
 #include "mainwindow/record_on_screen.h"
 #include "mainwindow/recording/live_run.h"
 #include "mainwindow/rules/device_types.h"

@@ -7,7 +7,7 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/peaks/shown_peaks.h"
 #include "mainwindow/record_display/live_record_shown.h"
-#include "mainwindow/record_list_commands.h"
+#include "mainwindow/record_list/record_list_commands.h"
 #include "mainwindow/record_props/props_save.h"
 #include "mainwindow/widgets/prop_form.h"
 #include "mainwindow/window_recording.h"

@@ -13,7 +13,7 @@
 #include "mainwindow/readings_table/table_file_writer.h"
 #include "mainwindow/readings_table/table_headings.h"
 #include "mainwindow/readings_table/table_text.h"
-#include "mainwindow/record_list_commands.h"
+#include "mainwindow/record_list/record_list_commands.h"
 #include "mainwindow/results_page_view.h"
 #include "mainwindow/table_page_view.h"
 #include "mainwindow/widgets/named_control.h"

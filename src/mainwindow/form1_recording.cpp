@@ -12,7 +12,7 @@
 #include "mainwindow/client_area_view.h"
 #include "mainwindow/cursor_readout_view.h"
 #include "mainwindow/main_tool_bar_view.h"
-#include "mainwindow/record_list_commands.h"
+#include "mainwindow/record_list/record_list_commands.h"
 #include "mainwindow/recording/live_point_route.h"
 #include "mainwindow/rules/page_layout.h"
 #include "mainwindow/widgets/lamp_shape.h"

@@ -12,7 +12,7 @@
 #include "mainwindow/record_display/channel_series.h"
 #include "mainwindow/record_display/end_point.h"
 #include "mainwindow/record_display/two_parameter_curve.h"
-#include "mainwindow/record_list_commands.h"
+#include "mainwindow/record_list/record_list_commands.h"
 #include "mainwindow/shown_record_props.h"
 #include "mainwindow/window_recording.h"
 #include "store/record_folder.h"

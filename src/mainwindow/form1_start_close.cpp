@@ -9,7 +9,7 @@
 #include "mainwindow/instrument_service.h"
 #include "mainwindow/main_tool_bar_view.h"
 #include "mainwindow/readings_table_commands.h"
-#include "mainwindow/record_list_commands.h"
+#include "mainwindow/record_list/record_list_commands.h"
 #include "mainwindow/rules/device_types.h"
 #include "mainwindow/service_pages_view.h"
 #include "mainwindow/shown_record_props.h"

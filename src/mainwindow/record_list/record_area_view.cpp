@@ -1,5 +1,5 @@
 // The record area's controls, laid out once; the window reacts to them.
-#include "mainwindow/record_area_view.h"
+#include "mainwindow/record_list/record_area_view.h"
 
 #include "common/date_time_text.h"
 #include "mainwindow/widgets/named_control.h"

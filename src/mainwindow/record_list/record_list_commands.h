@@ -1,8 +1,7 @@
 #pragma once
 // The record list and the record folder it lists: the filter and its day, removal, the rebuilt
 // index, the folder and the removable disk browsed, named in the window caption, and the action
-// that shows the properties window, and the line of the record on screen (form1_record_list.cpp,
-// form1_removable_disks.cpp).
+// that shows the properties window, and the line of the record on screen.
 #include <QString>
 #include <functional>
 
