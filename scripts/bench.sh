@@ -13,8 +13,10 @@ failed=0
 for program in "$build"/bench/*/*_bench; do
   [ -x "$program" ] || continue
   name=$(basename "$program")
+  # Colours of the benchmark library's console stripped, so each line starts with its text.
   output=$(taskset -c "$cores" "$program" 2>/dev/null)
   status=$?
+  output=$(sed 's/\x1b\[[0-9;]*m//g' <<<"$output")
   goals=$(grep '^GOAL ' <<<"$output" | sed "s/^GOAL /$name: /")
   if [ -n "$goals" ]; then
     echo "$goals"
