@@ -30,5 +30,5 @@ echo "== ThreadSanitizer build of the store's background saves =="
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DLMV_TSAN=ON
 cmake --build build-tsan -j "$jobs" --target store_tests
-TSAN_OPTIONS="halt_on_error=1:suppressions=$PWD/scripts/tsan.supp" build-tsan/tests/store/store_tests \
-  --gtest_filter='BackgroundSaveTest.*:BackgroundIndexWaitTest.*'
+export TSAN_OPTIONS="halt_on_error=1:suppressions=$PWD/scripts/tsan.supp"
+(cd build-tsan && ctest --output-on-failure -j "$jobs" -R '^(BackgroundSaveTest|BackgroundIndexWaitTest)\.')
