@@ -6,6 +6,7 @@
 #include "common/notifier.h"
 #include "link/instrument_link.h"
 #include "raw_pseudo_terminal.h"
+#include "resident_memory.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -37,17 +38,6 @@ public:
 };
 
 constexpr uint8_t MarkCode = 0xE0;  // a code without a handler: only the good-frame steps run
-
-long RssKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
-}
 
 std::vector<uint8_t> MarkFrame(uint32_t number)
 {
@@ -148,14 +138,14 @@ int main(int argc, char** argv)
                      [&] { worstStallMs = std::max(worstStallMs, tick.restart()); });
     responsiveness.start(10);
 
-    const long startKb = RssKb();
+    const long startKb = bench::RssKb();
     long mostKb = startKb;
     std::printf("start: %ld kB resident\n", startKb);
     QTimer report;
     int elapsed = 0;
     QObject::connect(&report, &QTimer::timeout, [&] {
         ++elapsed;
-        const long kb = RssKb();
+        const long kb = bench::RssKb();
         mostKb = std::max(mostKb, kb);
         if (elapsed % 5 == 0)
             std::printf("%3d s: %ld kB resident, %lld bytes offered, %d marks handled\n", elapsed,

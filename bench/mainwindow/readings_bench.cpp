@@ -16,6 +16,7 @@
 #include "mainwindow/widgets/cell_width.h"
 #include "mainwindow/widgets/port_combo_box.h"
 #include "mainwindow/widgets/readings_grid_view.h"
+#include "resident_memory.h"
 #include "sim_channels.h"
 #include "support/pty_instrument.h"
 
@@ -51,17 +52,6 @@ double CpuSeconds(clockid_t clock)
     timespec now{};
     clock_gettime(clock, &now);
     return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-}
-
-long RssKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
 }
 
 // The instrument: readings of its channels in turn, paced to the rate, each frame written whole.
@@ -270,13 +260,13 @@ private:
     {
         const double cpu = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - sender.CpuSeconds();
         const double fitted = fitting();
-        const long kb = RssKb();
+        const long kb = bench::RssKb();
         const long long points = LivePoints();
         Play(seconds_);
         const double used = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - sender.CpuSeconds() - cpu;
         const long long added = LivePoints() - points;
         return {used / seconds_, (fitting() - fitted) / used,
-                added > 0 ? double(RssKb() - kb) * 1024 / double(added) : 0.0};
+                added > 0 ? double(bench::RssKb() - kb) * 1024 / double(added) : 0.0};
     }
 
     long long LivePoints() const
