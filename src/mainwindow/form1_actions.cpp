@@ -6,6 +6,7 @@
 #include "mainwindow/action_table.h"
 #include "mainwindow/curve_tool_commands.h"
 #include "mainwindow/graph_files.h"
+#include "mainwindow/help/window_help.h"
 #include "mainwindow/peaks/peak_editing.h"
 #include "mainwindow/peaks/shown_peaks.h"
 #include "mainwindow/readings_table_commands.h"
@@ -13,7 +14,6 @@
 #include "mainwindow/view_tools_commands.h"
 #include "mainwindow/widgets/named_control.h"
 #include "mainwindow/window_connection.h"
-#include "mainwindow/window_help.h"
 #include "mainwindow/window_recording.h"
 
 #include <QTimer>
