@@ -4,6 +4,7 @@
 #include "link/instrument_link.h"
 #include "mainwindow/action.h"
 #include "mainwindow/chart2_solvers.h"
+#include "mainwindow/connection/window_connection.h"
 #include "mainwindow/cursor_readout_view.h"
 #include "mainwindow/curve_tool_commands.h"
 #include "mainwindow/form1_measurement_view.h"
@@ -16,7 +17,6 @@
 #include "mainwindow/service/instrument_service.h"
 #include "mainwindow/shown_record_props.h"
 #include "mainwindow/view_tools_commands.h"
-#include "mainwindow/window_connection.h"
 #include "mainwindow/window_recording.h"
 #include "mainwindow/window_reports.h"
 

@@ -4,6 +4,7 @@
 
 #include "mainwindow/action.h"
 #include "mainwindow/action_table.h"
+#include "mainwindow/connection/window_connection.h"
 #include "mainwindow/curve_tool_commands.h"
 #include "mainwindow/graph_files.h"
 #include "mainwindow/help/window_help.h"
@@ -13,7 +14,6 @@
 #include "mainwindow/record_list/record_list_commands.h"
 #include "mainwindow/view_tools_commands.h"
 #include "mainwindow/widgets/named_control.h"
-#include "mainwindow/window_connection.h"
 #include "mainwindow/window_recording.h"
 
 #include <QTimer>

@@ -1,10 +1,10 @@
 // The window's side of help and the About box: the owner made over the window's charts and tool
 // bars, which follows F1 and the mouse.
 #include "mainwindow/channel_pages_view.h"
+#include "mainwindow/connection/window_connection.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/help/window_help.h"
 #include "mainwindow/main_tool_bar_view.h"
-#include "mainwindow/window_connection.h"
 
 #include <QCoreApplication>
 
