@@ -4,16 +4,16 @@
 
 #include "mainwindow/action.h"
 #include "mainwindow/action_table.h"
+#include "mainwindow/connection/window_connection.h"
 #include "mainwindow/curve_tool_commands.h"
 #include "mainwindow/graph_files.h"
+#include "mainwindow/help/window_help.h"
 #include "mainwindow/peaks/peak_editing.h"
 #include "mainwindow/peaks/shown_peaks.h"
 #include "mainwindow/readings_table_commands.h"
 #include "mainwindow/record_list/record_list_commands.h"
 #include "mainwindow/view_tools_commands.h"
 #include "mainwindow/widgets/named_control.h"
-#include "mainwindow/window_connection.h"
-#include "mainwindow/window_help.h"
 #include "mainwindow/window_recording.h"
 
 #include <QTimer>

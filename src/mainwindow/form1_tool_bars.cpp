@@ -3,10 +3,10 @@
 #include "mainwindow/form1.h"
 
 #include "mainwindow/action.h"
+#include "mainwindow/connection/window_connection.h"
 #include "mainwindow/main_tool_bar_view.h"
 #include "mainwindow/widgets/port_combo_box.h"
 #include "mainwindow/widgets/tool_icons.h"
-#include "mainwindow/window_connection.h"
 
 #include <QAction>
 

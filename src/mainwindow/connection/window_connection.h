@@ -1,6 +1,5 @@
 #pragma once
-// The port chooser, opening and closing the port, the link lamp and a device that goes away
-// (form1_connection.cpp).
+// The port chooser, opening and closing the port, the link lamp and a device that goes away.
 #include "mainwindow/rules/port_text.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 // Help and About: F1 opens the help file at the context of the control or menu item in use, else
 // at the window's own context, which the mouse sets; the help command opens the whole file.
-// Both go through the desktop (form1_help.cpp); when no viewer starts, the status line says so.
+// Both go through the desktop; when no viewer starts, the status line says so.
 #include <QObject>
 #include <QPoint>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 // The service pages' requests: calibration reads, the instrument's clock, the notebook and the
 // test commands. Each service keeps what its page shows; the view's controls are set from it
-// after each request (form1_service.cpp).
+// after each request.
 #include <QDateTime>
 #include <QString>
 #include <functional>
