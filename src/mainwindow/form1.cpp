@@ -14,11 +14,11 @@
 #include "mainwindow/readings_table_commands.h"
 #include "mainwindow/record_list/record_list_commands.h"
 #include "mainwindow/record_on_screen.h"
+#include "mainwindow/reports/window_reports.h"
 #include "mainwindow/shown_record_props.h"
 #include "mainwindow/view_tools_commands.h"
 #include "mainwindow/window_connection.h"
 #include "mainwindow/window_recording.h"
-#include "mainwindow/window_reports.h"
 
 #include <QGuiApplication>
 #include <QScreen>
