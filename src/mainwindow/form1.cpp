@@ -4,7 +4,6 @@
 #include "link/instrument_link.h"
 #include "mainwindow/action.h"
 #include "mainwindow/chart2_solvers.h"
-#include "mainwindow/cursor_readout_view.h"
 #include "mainwindow/curve_tool_commands.h"
 #include "mainwindow/form1_measurement_view.h"
 #include "mainwindow/graph_files.h"
@@ -16,7 +15,8 @@
 #include "mainwindow/record_on_screen.h"
 #include "mainwindow/reports/window_reports.h"
 #include "mainwindow/shown_record_props.h"
-#include "mainwindow/view_tools_commands.h"
+#include "mainwindow/view_tools/cursor_readout_owner.h"
+#include "mainwindow/view_tools/view_tools.h"
 #include "mainwindow/window_connection.h"
 #include "mainwindow/window_recording.h"
 
