@@ -5,7 +5,6 @@
 #include "mainwindow/action.h"
 #include "mainwindow/chart2_solvers.h"
 #include "mainwindow/connection/window_connection.h"
-#include "mainwindow/cursor_readout_view.h"
 #include "mainwindow/curve_tool_commands.h"
 #include "mainwindow/form1_measurement_view.h"
 #include "mainwindow/graph_files.h"
@@ -14,11 +13,12 @@
 #include "mainwindow/readings_table_commands.h"
 #include "mainwindow/record_list/record_list_commands.h"
 #include "mainwindow/record_on_screen.h"
+#include "mainwindow/reports/window_reports.h"
 #include "mainwindow/service/instrument_service.h"
 #include "mainwindow/shown_record_props.h"
-#include "mainwindow/view_tools_commands.h"
+#include "mainwindow/view_tools/cursor_readout_owner.h"
+#include "mainwindow/view_tools/view_tools.h"
 #include "mainwindow/window_recording.h"
-#include "mainwindow/window_reports.h"
 
 #include <QGuiApplication>
 #include <QScreen>

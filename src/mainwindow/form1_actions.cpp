@@ -12,7 +12,7 @@
 #include "mainwindow/peaks/shown_peaks.h"
 #include "mainwindow/readings_table_commands.h"
 #include "mainwindow/record_list/record_list_commands.h"
-#include "mainwindow/view_tools_commands.h"
+#include "mainwindow/view_tools/view_tools.h"
 #include "mainwindow/widgets/named_control.h"
 #include "mainwindow/window_recording.h"
 

@@ -3,9 +3,9 @@
 
 #include "mainwindow/action.h"
 #include "mainwindow/graph_files.h"
+#include "mainwindow/reports/window_reports.h"
 #include "mainwindow/window_menus.h"
 #include "mainwindow/window_recording.h"
-#include "mainwindow/window_reports.h"
 
 #include <functional>
 

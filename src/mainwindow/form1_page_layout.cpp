@@ -6,8 +6,8 @@
 #include "mainwindow/chart/chart.h"
 #include "mainwindow/chart/chart_series.h"
 #include "mainwindow/client_area_view.h"
-#include "mainwindow/cursor_readout_view.h"
-#include "mainwindow/view_tools_commands.h"
+#include "mainwindow/view_tools/cursor_readout_owner.h"
+#include "mainwindow/view_tools/view_tools.h"
 
 #include <QLabel>
 #include <QTabWidget>

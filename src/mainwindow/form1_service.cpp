@@ -4,11 +4,11 @@
 #include "mainwindow/client_area_view.h"
 #include "mainwindow/connection/window_connection.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/reports/window_reports.h"
 #include "mainwindow/service/instrument_service.h"
 #include "mainwindow/service/service_pages_view.h"
 #include "mainwindow/table_page_view.h"
 #include "mainwindow/titration_params_view.h"
-#include "mainwindow/window_reports.h"
 
 #include <QGroupBox>
 

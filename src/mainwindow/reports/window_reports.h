@@ -1,7 +1,7 @@
 #pragma once
 // Reports and chart pictures: each menu item fills its report from what the window holds at that
 // moment and opens its preview; the report forms keep their page set-up from program start to
-// exit (form1_reports.cpp).
+// exit. The window makes it in form1_reports.cpp.
 #include <QString>
 #include <functional>
 #include <memory>

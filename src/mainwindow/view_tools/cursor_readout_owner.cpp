@@ -1,6 +1,6 @@
 // The cursor readout: a vertical line through the points just left of the mouse on the first two
 // curves of the current chart, their labelled marks, and the values in the last status panel.
-#include "mainwindow/cursor_readout_view.h"
+#include "mainwindow/view_tools/cursor_readout_owner.h"
 
 #include "analysis/titration_overlay.h"
 #include "mainwindow/channel_pages_view.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The cursor readout: a vertical line through the points just left of the mouse on the first two
 // curves of the current chart, their labelled marks, and the values in the last status panel; and
-// the mouse tools of the page charts it follows (form1_cursor_readout.cpp).
+// the mouse tools of the page charts it follows. The window makes it in form1_view_tools.cpp.
 #include "mainwindow/rules/page_layout.h"
 
 #include <QPointF>

@@ -1,4 +1,4 @@
-#include "mainwindow/fitted_view.h"
+#include "mainwindow/view_tools/fitted_view.h"
 
 #include "mainwindow/chart/chart.h"
 #include "mainwindow/chart/chart_series.h"

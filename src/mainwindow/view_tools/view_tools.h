@@ -1,7 +1,7 @@
 #pragma once
 // The chart view tools: automatic scaling, the "Y=" / "dY=" fields and their steps, the view
-// options and the mouse zoom and scroll of the page charts (form1_view_tools.cpp, the fields
-// applied to a chart in form1_scale.cpp).
+// options and the mouse zoom and scroll of the page charts. The window makes it in
+// form1_view_tools.cpp.
 #include "mainwindow/action_table.h"
 
 #include <functional>
