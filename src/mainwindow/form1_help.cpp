@@ -1,7 +1,7 @@
 // Help and the About box: the window's own help and the hooks that follow F1 and the mouse.
 #include "mainwindow/window_help.h"
 
-#include "mainwindow/action.h"
+#include "mainwindow/actions/action.h"
 #include "mainwindow/channel_pages_view.h"
 #include "mainwindow/chart/chart.h"
 #include "mainwindow/form1.h"

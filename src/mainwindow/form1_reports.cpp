@@ -4,7 +4,7 @@
 
 #include "common/cp1251_codec.h"
 #include "common/errors.h"
-#include "mainwindow/action.h"
+#include "mainwindow/actions/action.h"
 #include "mainwindow/channel_pages_view.h"
 #include "mainwindow/chart/chart.h"
 #include "mainwindow/chart/chart_series.h"

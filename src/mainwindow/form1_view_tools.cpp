@@ -3,7 +3,7 @@
 #include "mainwindow/view_tools_commands.h"
 
 #include "analysis/titration_solver.h"
-#include "mainwindow/action.h"
+#include "mainwindow/actions/action.h"
 #include "mainwindow/channel_pages_view.h"
 #include "mainwindow/chart/chart.h"
 #include "mainwindow/chart/chart_mouse.h"

@@ -2,7 +2,7 @@
 // The chart view tools: automatic scaling, the "Y=" / "dY=" fields and their steps, the view
 // options and the mouse zoom and scroll of the page charts (form1_view_tools.cpp, the fields
 // applied to a chart in form1_scale.cpp).
-#include "mainwindow/action_table.h"
+#include "mainwindow/actions/action_table.h"
 
 #include <functional>
 
