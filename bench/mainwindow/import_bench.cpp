@@ -4,7 +4,7 @@
 // every point through AddPoint with the scale fields and the cursor readout refreshed after it.
 // Both records must hold the same points. Medians of 3 runs.
 #include "bench_window.h"
-#include "mainwindow/action.h"
+#include "mainwindow/actions/action.h"
 #include "mainwindow/chart/chart.h"
 #include "mainwindow/chart/chart_mouse.h"
 #include "mainwindow/form1.h"

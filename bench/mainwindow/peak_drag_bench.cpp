@@ -5,7 +5,7 @@
 // with a 1-px pen. Goals: the median move under 5 ms, and at most 1.5 times the 1-px one.
 #include "bench_goal.h"
 #include "bench_window.h"
-#include "mainwindow/action.h"
+#include "mainwindow/actions/action.h"
 #include "mainwindow/chart/chart.h"
 #include "mainwindow/chart/chart_mouse.h"
 #include "mainwindow/form1.h"

@@ -12,7 +12,7 @@
 #include "bench_window.h"
 #include "instrument_frames.h"
 #include "link/instrument_link.h"
-#include "mainwindow/action.h"
+#include "mainwindow/actions/action.h"
 #include "mainwindow/widgets/cell_width.h"
 #include "mainwindow/widgets/port_combo_box.h"
 #include "mainwindow/widgets/readings_grid_view.h"

@@ -6,7 +6,7 @@
 // way. Medians of 3.
 #include "bench_window.h"
 #include "common/day_count.h"
-#include "mainwindow/action.h"
+#include "mainwindow/actions/action.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/record_list/list_lines.h"
 #include "mainwindow/widgets/record_list_view.h"

@@ -8,7 +8,7 @@
 // most 2 ms at every size; today's way, a copy of the whole record, timed beside it) and for the
 // index update after the write (goal: under 50 ms). Exits non-zero when a goal is missed.
 #include "bench_goal.h"
-#include "mainwindow/action.h"
+#include "mainwindow/actions/action.h"
 #include "mainwindow/chart/chart.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/widgets/lamp_shape.h"

@@ -7,7 +7,7 @@
 // when the goal is missed.
 #include "bench_goal.h"
 #include "bench_window.h"
-#include "mainwindow/action.h"
+#include "mainwindow/actions/action.h"
 #include "mainwindow/chart/chart.h"
 #include "mainwindow/chart/chart_mouse.h"
 #include "mainwindow/form1.h"

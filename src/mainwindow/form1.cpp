@@ -2,7 +2,7 @@
 
 #include "common/current_error.h"
 #include "link/instrument_link.h"
-#include "mainwindow/action.h"
+#include "mainwindow/actions/action.h"
 #include "mainwindow/chart2_solvers.h"
 #include "mainwindow/connection/window_connection.h"
 #include "mainwindow/curve_tool_commands.h"

@@ -5,7 +5,7 @@
 #include "analysis/peaks/peak_set_model.h"
 #include "common/desktop.h"
 #include "common/notifier.h"
-#include "mainwindow/action_table.h"
+#include "mainwindow/actions/action_table.h"
 #include "mainwindow/curve_views.h"
 #include "mainwindow/form1_options.h"
 #include "mainwindow/measurement/measurement_router.h"

@@ -2,8 +2,8 @@
 // actions' enabled states.
 #include "mainwindow/form1.h"
 
-#include "mainwindow/action.h"
-#include "mainwindow/action_table.h"
+#include "mainwindow/actions/action.h"
+#include "mainwindow/actions/action_table.h"
 #include "mainwindow/connection/window_connection.h"
 #include "mainwindow/curve_tool_commands.h"
 #include "mainwindow/graph_files.h"

@@ -1,7 +1,7 @@
 // The window's central area: the hidden Panel1 above, the record area and the pages side by side.
 #include "mainwindow/form1.h"
 
-#include "mainwindow/action.h"
+#include "mainwindow/actions/action.h"
 #include "mainwindow/channel_pages_view.h"
 #include "mainwindow/client_area_view.h"
 #include "mainwindow/record_list/record_area_view.h"

@@ -6,7 +6,7 @@
 #include "analysis/curve_filters.h"
 #include "analysis/series_derivative.h"
 #include "analysis/titration_solver.h"
-#include "mainwindow/action.h"
+#include "mainwindow/actions/action.h"
 #include "mainwindow/channel_pages_view.h"
 #include "mainwindow/chart/chart.h"
 #include "mainwindow/chart/chart_series.h"

@@ -5,7 +5,7 @@
 
 #include "common/current_error.h"
 #include "common/errors.h"
-#include "mainwindow/action.h"
+#include "mainwindow/actions/action.h"
 #include "mainwindow/channel_pages_view.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/record_display/channel_series.h"

@@ -1,7 +1,7 @@
 // The window's menus: their items of their own run the window's handlers.
 #include "mainwindow/form1.h"
 
-#include "mainwindow/action.h"
+#include "mainwindow/actions/action.h"
 #include "mainwindow/graph_files.h"
 #include "mainwindow/reports/window_reports.h"
 #include "mainwindow/window_menus.h"

@@ -1,7 +1,7 @@
 // The pages shown per device type, and the chart and curve of the active page.
 #include "mainwindow/form1.h"
 
-#include "mainwindow/action.h"
+#include "mainwindow/actions/action.h"
 #include "mainwindow/channel_pages_view.h"
 #include "mainwindow/chart/chart.h"
 #include "mainwindow/chart/chart_series.h"

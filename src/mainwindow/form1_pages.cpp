@@ -2,7 +2,7 @@
 // the page switch.
 #include "mainwindow/form1.h"
 
-#include "mainwindow/action.h"
+#include "mainwindow/actions/action.h"
 #include "mainwindow/channel_pages_view.h"
 #include "mainwindow/readings_table_commands.h"
 #include "mainwindow/table_page_view.h"

@@ -1,6 +1,6 @@
 // The window's side of the peaks: the owners of the peaks of the record on screen and of their
 // edits, the peak menus, and the peaks drawn on the charts.
-#include "mainwindow/action.h"
+#include "mainwindow/actions/action.h"
 #include "mainwindow/channel_pages_view.h"
 #include "mainwindow/chart/chart.h"
 #include "mainwindow/chart/chart_mouse.h"

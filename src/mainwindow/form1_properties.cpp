@@ -3,7 +3,7 @@
 #include "mainwindow/shown_record_props.h"
 
 #include "common/current_error.h"
-#include "mainwindow/action.h"
+#include "mainwindow/actions/action.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/peaks/shown_peaks.h"
 #include "mainwindow/record_display/live_record_shown.h"

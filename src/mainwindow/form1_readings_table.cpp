@@ -4,7 +4,7 @@
 #include "mainwindow/readings_table_commands.h"
 
 #include "link/instrument_link.h"
-#include "mainwindow/action.h"
+#include "mainwindow/actions/action.h"
 #include "mainwindow/channel_pages_view.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/readings_table/copy_grid_rule.h"

@@ -5,7 +5,7 @@
 #include "mainwindow/form1.h"
 
 #include "common/current_error.h"
-#include "mainwindow/action.h"
+#include "mainwindow/actions/action.h"
 #include "mainwindow/channel_pages_view.h"
 #include "mainwindow/chart/chart.h"
 #include "mainwindow/chart/chart_series.h"

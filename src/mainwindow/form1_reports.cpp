@@ -1,6 +1,6 @@
 // The window's side of the reports: the owner made over the pages, the table and the service
 // pages it reports, and the report forms made at start.
-#include "mainwindow/action.h"
+#include "mainwindow/actions/action.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/reports/window_reports.h"
 #include "mainwindow/service/instrument_service.h"

@@ -2,7 +2,7 @@
 // rows after a resize.
 #include "mainwindow/form1.h"
 
-#include "mainwindow/action.h"
+#include "mainwindow/actions/action.h"
 #include "mainwindow/connection/window_connection.h"
 #include "mainwindow/main_tool_bar_view.h"
 #include "mainwindow/widgets/port_combo_box.h"

@@ -1,6 +1,6 @@
 // The window's side of the chart view tools: the cursor readout and the view tools made over the
 // page charts and the scale fields, and the window's entries to them.
-#include "mainwindow/action.h"
+#include "mainwindow/actions/action.h"
 #include "mainwindow/channel_pages_view.h"
 #include "mainwindow/client_area_view.h"
 #include "mainwindow/form1.h"

@@ -1,7 +1,7 @@
 // The main tool bars' controls, in the form's order.
 #include "mainwindow/main_tool_bar_view.h"
 
-#include "mainwindow/action.h"
+#include "mainwindow/actions/action.h"
 #include "mainwindow/widgets/lamp_shape.h"
 #include "mainwindow/widgets/named_control.h"
 #include "mainwindow/widgets/port_combo_box.h"

@@ -1,7 +1,7 @@
 // The window's menus, built once.
 #include "mainwindow/window_menus.h"
 
-#include "mainwindow/action.h"
+#include "mainwindow/actions/action.h"
 #include "mainwindow/widgets/named_control.h"
 
 #include <QMainWindow>

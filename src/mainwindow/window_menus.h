@@ -2,7 +2,7 @@
 // MainMenu1 in its order on the window's menu bar, the peak's pop-up menu PopupMenu1 and the
 // new peak's AddPeakPopupMenu. Items bound to an action show its caption; the items of their own
 // run the window's handlers, given by item name.
-#include "mainwindow/action_table.h"
+#include "mainwindow/actions/action_table.h"
 
 #include <QObject>
 #include <QString>

@@ -1,7 +1,7 @@
 // The 44 actions of the main window as the operator meets them.
 #include "form1_fixture.h"
-#include "mainwindow/action.h"
-#include "mainwindow/action_table.h"
+#include "mainwindow/actions/action.h"
+#include "mainwindow/actions/action_table.h"
 #include "mainwindow/chart/chart.h"
 #include "mainwindow/chart/chart_axis.h"
 #include "mainwindow/chart/chart_series.h"

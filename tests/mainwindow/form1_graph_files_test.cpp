@@ -8,7 +8,7 @@
 #include "shown_channels.h"
 #include "support/file_contents.h"
 
-#include "mainwindow/action.h"
+#include "mainwindow/actions/action.h"
 #include "mainwindow/chart/chart_series.h"
 #include "mainwindow/rules/page_layout.h"
 #include "store/graph_file.h"

@@ -1,7 +1,7 @@
 // Help through the desktop's launchers, the About box, and the chart pictures on the clipboard.
 #include "form1_fixture.h"
 
-#include "mainwindow/action.h"
+#include "mainwindow/actions/action.h"
 #include "mainwindow/chart/chart.h"
 #include "mainwindow/widgets/about_box.h"
 #include "mainwindow/widgets/qt_desktop.h"

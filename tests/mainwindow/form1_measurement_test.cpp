@@ -9,7 +9,7 @@
 #include "instrument_frames.h"
 #include "link/frame_codec.h"
 #include "link/instrument_link.h"
-#include "mainwindow/action.h"
+#include "mainwindow/actions/action.h"
 #include "mainwindow/chart/chart.h"
 #include "mainwindow/chart/chart_series.h"
 #include "mainwindow/rules/device_types.h"

@@ -2,7 +2,7 @@
 #include "form1_fixture.h"
 #include "shown_channels.h"
 
-#include "mainwindow/action.h"
+#include "mainwindow/actions/action.h"
 #include "mainwindow/chart/chart.h"
 #include "mainwindow/chart/chart_series.h"
 

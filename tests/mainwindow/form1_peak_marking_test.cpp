@@ -3,7 +3,7 @@
 #include "form1_fixture.h"
 #include "peak_menu_click.h"
 
-#include "mainwindow/action.h"
+#include "mainwindow/actions/action.h"
 #include "mainwindow/chart/chart.h"
 #include "mainwindow/chart/chart_series.h"
 #include "mainwindow/widgets/prop_form.h"

@@ -5,7 +5,7 @@
 #include "peak_menu_click.h"
 
 #include "analysis/checked_math.h"
-#include "mainwindow/action.h"
+#include "mainwindow/actions/action.h"
 #include "mainwindow/chart/chart.h"
 #include "mainwindow/chart/chart_series.h"
 #include "mainwindow/chart/series_kinds.h"

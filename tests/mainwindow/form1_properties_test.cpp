@@ -7,7 +7,7 @@
 
 #include "link/frame_codec.h"
 #include "link/instrument_link.h"
-#include "mainwindow/action.h"
+#include "mainwindow/actions/action.h"
 #include "mainwindow/chart/chart_series.h"
 #include "mainwindow/widgets/lamp_shape.h"
 #include "mainwindow/widgets/port_combo_box.h"

@@ -9,7 +9,7 @@
 #include "common/date_time_text.h"
 #include "instrument_frames.h"
 #include "link/instrument_link.h"
-#include "mainwindow/action.h"
+#include "mainwindow/actions/action.h"
 #include "mainwindow/readings_table/table_columns.h"
 #include "mainwindow/widgets/prop_form.h"
 #include "mainwindow/widgets/readings_grid_view.h"

@@ -6,7 +6,7 @@
 
 #include "common/date_time_text.h"
 #include "common/day_count.h"
-#include "mainwindow/action.h"
+#include "mainwindow/actions/action.h"
 #include "mainwindow/record_list/list_lines.h"
 #include "store/index_file.h"
 #include "store/record_file.h"

@@ -10,7 +10,7 @@
 #include "connect_device.h"
 #include "link/frame_codec.h"
 #include "link/instrument_link.h"
-#include "mainwindow/action.h"
+#include "mainwindow/actions/action.h"
 #include "mainwindow/chart/chart_series.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/rules/page_layout.h"

@@ -8,7 +8,7 @@
 
 #include "analysis/titration_solver.h"
 #include "common/errors.h"
-#include "mainwindow/action.h"
+#include "mainwindow/actions/action.h"
 #include "mainwindow/chart/chart_series.h"
 #include "mainwindow/rules/page_layout.h"
 #include "mainwindow/widgets/prop_form.h"

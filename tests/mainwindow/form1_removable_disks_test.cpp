@@ -5,7 +5,7 @@
 #include "form1_fixture.h"
 #include "instrument_on_line.h"
 
-#include "mainwindow/action.h"
+#include "mainwindow/actions/action.h"
 #include "mainwindow/chart/chart_series.h"
 #include "mainwindow/widgets/disc_form.h"
 #include "store/record_file.h"

@@ -8,7 +8,7 @@
 #include "common/cp1251_codec.h"
 #include "instrument_frames.h"
 #include "link/instrument_link.h"
-#include "mainwindow/action.h"
+#include "mainwindow/actions/action.h"
 #include "mainwindow/widgets/prop_form.h"
 #include "sim_channels.h"
 #include "store/qt_printers.h"

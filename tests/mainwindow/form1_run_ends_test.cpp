@@ -6,7 +6,7 @@
 #include "named_child.h"
 #include "support/file_contents.h"
 
-#include "mainwindow/action.h"
+#include "mainwindow/actions/action.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/recording/run_state.h"
 #include "mainwindow/widgets/lamp_shape.h"

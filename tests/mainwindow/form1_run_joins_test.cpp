@@ -5,7 +5,7 @@
 #include "named_child.h"
 
 #include "link/instrument_link.h"
-#include "mainwindow/action.h"
+#include "mainwindow/actions/action.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/widgets/port_combo_box.h"
 #include "mainwindow/widgets/prop_form.h"

@@ -3,7 +3,7 @@
 #include "instrument_on_line.h"
 
 #include "common/errors.h"
-#include "mainwindow/action.h"
+#include "mainwindow/actions/action.h"
 #include "mainwindow/chart/chart.h"
 #include "mainwindow/widgets/lamp_shape.h"
 

@@ -1,5 +1,5 @@
 #include "link/instrument_link.h"
-#include "mainwindow/action.h"
+#include "mainwindow/actions/action.h"
 #include "mainwindow/chart/chart.h"
 #include "mainwindow/chart/chart_series.h"
 #include "mainwindow/chart/series_kinds.h"

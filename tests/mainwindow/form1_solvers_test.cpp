@@ -4,7 +4,7 @@
 #include "shown_channels.h"
 
 #include "analysis/titration_solver.h"
-#include "mainwindow/action.h"
+#include "mainwindow/actions/action.h"
 #include "mainwindow/chart/chart.h"
 #include "mainwindow/chart/chart_series.h"
 #include "mainwindow/solver_overlay_view.h"

@@ -4,7 +4,7 @@
 
 #include "common/day_count.h"
 #include "common/errors.h"
-#include "mainwindow/action.h"
+#include "mainwindow/actions/action.h"
 #include "mainwindow/chart/chart.h"
 #include "mainwindow/chart/chart_axis.h"
 #include "mainwindow/chart/chart_series.h"

@@ -5,7 +5,7 @@
 #include "form1_fixture.h"
 #include "shown_channels.h"
 
-#include "mainwindow/action.h"
+#include "mainwindow/actions/action.h"
 #include "mainwindow/chart/chart.h"
 #include "mainwindow/chart/chart_mouse.h"
 #include "mainwindow/message_box_notifier.h"

@@ -5,7 +5,7 @@
 
 #include "instrument_frames.h"
 #include "link/instrument_link.h"
-#include "mainwindow/action.h"
+#include "mainwindow/actions/action.h"
 #include "mainwindow/widgets/prop_form.h"
 
 #include <QAbstractButton>

@@ -2,7 +2,7 @@
 #include "mainwindow/help/window_help.h"
 
 #include "common/desktop.h"
-#include "mainwindow/action.h"
+#include "mainwindow/actions/action.h"
 #include "mainwindow/chart/chart.h"
 #include "mainwindow/view_tools/help_context.h"
 #include "mainwindow/widgets/about_box.h"

@@ -6,7 +6,7 @@
 #include "common/desktop.h"
 #include "common/errors.h"
 #include "common/number_text.h"
-#include "mainwindow/action.h"
+#include "mainwindow/actions/action.h"
 #include "mainwindow/chart/chart.h"
 #include "mainwindow/chart/chart_mouse.h"
 #include "mainwindow/curves/curve.h"

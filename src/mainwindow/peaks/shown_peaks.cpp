@@ -3,7 +3,7 @@
 // screen.
 #include "mainwindow/peaks/shown_peaks.h"
 
-#include "mainwindow/action.h"
+#include "mainwindow/actions/action.h"
 #include "mainwindow/curves/curve.h"
 #include "mainwindow/record_display/shown_record.h"
 

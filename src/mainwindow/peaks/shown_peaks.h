@@ -4,7 +4,7 @@
 // Modified flag lives in the record on screen.
 #include "analysis/peaks/page_curve.h"
 #include "analysis/peaks/peak_set_model.h"
-#include "mainwindow/action_table.h"
+#include "mainwindow/actions/action_table.h"
 #include "mainwindow/peaks/peak_integral_view.h"
 
 #include <QString>

@@ -5,7 +5,7 @@
 #include "common/day_count.h"
 #include "common/desktop.h"
 #include "common/notifier.h"
-#include "mainwindow/action.h"
+#include "mainwindow/actions/action.h"
 #include "mainwindow/record_display/live_record_shown.h"
 #include "mainwindow/record_display/shown_record.h"
 #include "mainwindow/record_list/list_lines.h"

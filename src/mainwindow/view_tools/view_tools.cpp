@@ -5,7 +5,7 @@
 #include "analysis/titration_solver.h"
 #include "common/notifier.h"
 #include "common/number_text.h"
-#include "mainwindow/action.h"
+#include "mainwindow/actions/action.h"
 #include "mainwindow/channel_pages_view.h"
 #include "mainwindow/chart/chart.h"
 #include "mainwindow/chart/chart_mouse.h"

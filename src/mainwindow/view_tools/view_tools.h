@@ -2,7 +2,7 @@
 // The chart view tools: automatic scaling, the "Y=" / "dY=" fields and their steps, the view
 // options and the mouse zoom and scroll of the page charts. The window makes it in
 // form1_view_tools.cpp.
-#include "mainwindow/action_table.h"
+#include "mainwindow/actions/action_table.h"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "mainwindow/action_table.h"
+#include "mainwindow/actions/action_table.h"
 
 #include <array>
 

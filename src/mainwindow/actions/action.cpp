@@ -1,7 +1,7 @@
-#include "mainwindow/action.h"
+#include "mainwindow/actions/action.h"
 
 #include "common/current_error.h"
-#include "mainwindow/action_table.h"
+#include "mainwindow/actions/action_table.h"
 #include "mainwindow/widgets/named_control.h"
 
 #include <QAction>

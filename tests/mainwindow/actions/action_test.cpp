@@ -1,7 +1,7 @@
 // Executing an action: the update rule first, nothing while disabled, whatever triggers it.
 #include "common/errors.h"
-#include "mainwindow/action.h"
-#include "mainwindow/action_table.h"
+#include "mainwindow/actions/action.h"
+#include "mainwindow/actions/action_table.h"
 
 #include <QAction>
 #include <gtest/gtest.h>
