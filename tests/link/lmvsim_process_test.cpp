@@ -30,21 +30,26 @@ protected:
             return {};
         return QString::fromLocal8Bit(sim.readLine()).trimmed();
     }
+    // Opens the simulator's terminal as the program does, its frames handed to `handlers`.
+    bool Connect(TInstrumentLink& link, const QString& path)
+    {
+        link.SetHandlers(&handlers);
+        link.Driver().SetDevicePath(path);
+        return link.Connect();
+    }
 
     QProcess sim;
+    test::FakeNotifier notifier;
+    test::RecordingHandlers handlers;
 };
 
 TEST_F(LmvsimProcess, StreamsMeasurementsAnswersTheClockAndStopsOnSigterm)
 {
     const QString path = Start({"--device", "41", "--rate", "20", "--channels", "3"});
     ASSERT_TRUE(path.startsWith("/dev/")) << path.toStdString();
-    test::FakeNotifier notifier;
-    test::RecordingHandlers handlers;
     {
         TInstrumentLink link(notifier);
-        link.SetHandlers(&handlers);
-        link.Driver().SetDevicePath(path);
-        ASSERT_TRUE(link.Connect());
+        ASSERT_TRUE(Connect(link, path));
         ASSERT_TRUE(QTest::qWaitFor([&] { return handlers.calls.size() >= 6; }, 5000));
         const std::optional<TRxFrame> clock = link.Request(GetClockFrame, 1);
         ASSERT_TRUE(clock.has_value());
@@ -73,7 +78,6 @@ TEST_F(LmvsimProcess, AnswersServiceRequestsUntilToldToFail)
     const QString path =
         Start({"--notebook-pages", "1", "--fault", "silent", "--fault-after", "2"});
     ASSERT_TRUE(path.startsWith("/dev/")) << path.toStdString();
-    test::FakeNotifier notifier;
     TInstrumentLink link(notifier);
     link.SetRequestTimeout(500);
     link.Driver().SetDevicePath(path);
@@ -111,12 +115,8 @@ TEST_F(LmvsimProcess, PlaysTitrationRunsBetweenStreamedReadings)
 {
     const QString path = Start({"--device", "41", "--rate", "50", "--channels", "2", "--run", "2"});
     ASSERT_TRUE(path.startsWith("/dev/")) << path.toStdString();
-    test::FakeNotifier notifier;
-    test::RecordingHandlers handlers;
     TInstrumentLink link(notifier);
-    link.SetHandlers(&handlers);
-    link.Driver().SetDevicePath(path);
-    ASSERT_TRUE(link.Connect());
+    ASSERT_TRUE(Connect(link, path));
     const std::vector<std::string> expected{"Start", "0",    "1",   "7",   "0",   "1",
                                             "7",     "Stop", "255", "253", "252", "0"};
     constexpr std::ptrdiff_t PauseReadings = 3 * 50 * 2;  // 3 s at 50 a second of 2 channels
@@ -150,12 +150,8 @@ TEST_F(LmvsimProcess, TheResultsRunWaitsForAProgramOnTheLine)
     const QString path = Start({"--device", "3", "--rate", "50", "--results"});
     ASSERT_TRUE(path.startsWith("/dev/")) << path.toStdString();
     QTest::qWait(1500);
-    test::FakeNotifier notifier;
-    test::RecordingHandlers handlers;
     TInstrumentLink link(notifier);
-    link.SetHandlers(&handlers);
-    link.Driver().SetDevicePath(path);
-    ASSERT_TRUE(link.Connect());
+    ASSERT_TRUE(Connect(link, path));
     const auto seen = [&](const char* slot) {
         return std::find_if(handlers.calls.begin(), handlers.calls.end(),
                             [slot](const auto& call) { return call.slot == slot; });
@@ -173,12 +169,8 @@ TEST_F(LmvsimProcess, ACoulometerStreamsItsDeterminationResults)
 {
     const QString path = Start({"--device", "38", "--rate", "50"});
     ASSERT_TRUE(path.startsWith("/dev/")) << path.toStdString();
-    test::FakeNotifier notifier;
-    test::RecordingHandlers handlers;
     TInstrumentLink link(notifier);
-    link.SetHandlers(&handlers);
-    link.Driver().SetDevicePath(path);
-    ASSERT_TRUE(link.Connect());
+    ASSERT_TRUE(Connect(link, path));
     std::vector<int> channels;
     handlers.hook = [&channels](const std::string& slot, const TRxFrame& frame) {
         if (slot == "Measurement")
