@@ -298,7 +298,8 @@ void TWindowRecording::debug1Click()
 {
     const int first = parts_.curves.Curve(TCurveId::Series1).Count();
     for (int i = first; i < first + TestRampPoints; ++i) {
-        parts_.store.AddChannelPoint(0, i, i);
+        if (!liveRun_.StorePoint(0, i, i))
+            return;
         if (i % TestRampProgressStep == 0) {
             parts_.status.SetPanelText(TestRampPanel, QString::number(i));
             QCoreApplication::processEvents();

@@ -33,12 +33,18 @@ bool TLiveRun::HoldsReading() const
 
 void TLiveRun::AddPoint(int channel, double x, double y)
 {
+    if (StorePoint(channel, x, y))
+        view_.ShowLivePoint(channel, x, y);
+}
+
+bool TLiveRun::StorePoint(int channel, double x, double y)
+{
     if (!PointFits(channel)) {
         view_.RecordFull();
-        return;
+        return false;
     }
     store_.AddChannelPoint(channel, x, y);
-    view_.ShowLivePoint(channel, x, y);
+    return true;
 }
 
 // The file is measured again after a quarter of the points that fit, and at every point in its

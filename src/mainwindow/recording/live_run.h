@@ -44,6 +44,8 @@ public:
     int DeviceType() const { return deviceType_; }
     bool TakesReadingOf(int deviceType) override;
     void AddPoint(int channel, double x, double y) override;
+    // A point stored and not shown; false when the file cannot take it (told to the view).
+    bool StorePoint(int channel, double x, double y);
 
     // The live record's open file; '' between runs.
     const QString& FileName() const;
