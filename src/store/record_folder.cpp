@@ -1,5 +1,6 @@
 #include "store/record_folder.h"
 
+#include "common/current_error.h"
 #include "common/day_count.h"
 #include "common/errors.h"
 #include "store/background_save.h"
@@ -178,12 +179,11 @@ void TRecordStore::SettleUnsavedRun()
     const QString path = recordDir_ + unsavedRun_;
     try {
         SaveRecordFile(unsavedRun_, liveRecord_);
-    } catch (const common::Error& error) {
-        if (!unsavedRun_.isEmpty())
-            notifier_.MessageBox(RunPointsNotSavedText(path, error.message()),
-                                 common::BoxIcon::Error);
-        else
-            notifier_.MessageBox(error.message(), common::BoxIcon::Error);
+    } catch (...) {
+        // The file written but its index not: the points are saved, the index's failure is told.
+        const QString reason = common::CurrentErrorMessage();
+        notifier_.MessageBox(unsavedRun_.isEmpty() ? reason : RunPointsNotSavedText(path, reason),
+                             common::BoxIcon::Error);
     }
     unsavedRun_.clear();
 }
